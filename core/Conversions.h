@@ -1,0 +1,41 @@
+#pragma once
+// Conversions between the program's texts, the XML side's wide texts, numbers, money texts,
+// month names and weekdays. Money is held as double throughout.
+
+#include "platform/Bstr.h"
+#include "platform/CString.h"
+#include "platform/CStringList.h"
+
+#include <memory>
+
+BSTR CStringToBstr(CString text);
+BSTR IntToBstr(int value);
+// Six decimals: 12.5 gives 12.500000.
+BSTR FloatToBstr(double value);
+CString BstrToAnsi(const BSTR& text);
+
+// The number at the start of the text (leading blanks and a sign allowed); 0 when none.
+int WideToInt(const BSTR& text);
+// The longest decimal prefix after leading blanks. Throws std::invalid_argument
+// ("invalid stof argument") when the text holds no number, std::out_of_range
+// ("stof argument out of range") when the number does not fit.
+double WideToFloat(const BSTR& text);
+double CStringToFloat(CString text);
+
+// Whole amount, a point and exactly two cent digits, one minus sign when negative.
+CString AmountToText(double value);
+// b minus a as a money text, with no digit before the point under one dollar (.50, -.05).
+// Throws CInvalidArgException when either text is empty.
+CString SubtractAmounts(CString a, CString b);
+
+// The runs between delimiters, always followed by one empty string.
+std::unique_ptr<CStringList> SplitString(CString text, CString delimiters);
+
+// 1 to 12; any other number gives " - 1".
+CString MonthName(int month);
+CString MonthAbbrev(int month);
+// "Sun" to "Sat" give 0 to 6, anything else -1.
+int DayNameToIndex(CString name);
+// Days past the month's end roll into the next month.
+CString DayOfWeekName(int day, int month, int year);
+int DayOfWeekNumber(int day, int month, int year);

@@ -1,0 +1,24 @@
+#pragma once
+// Creating and loading documents, attributes, the master file's year lookup and the
+// insertion of a register balance column.
+
+#include "platform/Bstr.h"
+#include "platform/CString.h"
+#include "platform/XmlDom.h"
+
+// A new document loaded from `path`. When the load fails the document is empty and one line
+// goes to standard output.
+IXMLDOMDocumentPtr CreateAndLoadDom(IXMLDOMDocumentPtr& out, _variant_t path);
+
+// Empty when the node has no such attribute.
+CString GetAttributeText(const BSTR& name, const IXMLDOMNodePtr& node);
+// Changes an existing attribute only.
+void SetAttributeText(CString value, const BSTR& name, IXMLDOMNodePtr node);
+
+// The data-file name the master records for `year`, or "no file for this year",
+// or "no entry for year " followed by the year.
+CString GetYearFileName(CString year);
+
+// Inserts a "balance" column before column `index` of `registercolumns` and renumbers the
+// positions after it. Nothing is saved.
+void InsertRegisterColumn(CString key, CString title, int index);

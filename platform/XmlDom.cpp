@@ -1,0 +1,385 @@
+#include "XmlDom.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+struct XmlDocumentData {
+    pugi::xml_document document;
+
+    // Detached nodes live under this document-level element; it is never saved.
+    pugi::xml_node Holder()
+    {
+        if (!m_holder) m_holder = document.append_child(kHolderName);
+        return m_holder;
+    }
+    bool IsHolder(pugi::xml_node node) const { return m_holder && node == m_holder; }
+
+    static constexpr const char* kHolderName = "#detached";
+
+private:
+    pugi::xml_node m_holder;
+};
+
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+constexpr unsigned kSaveOptions = pugi::format_raw;
+
+struct CompiledQuery {
+    pugi::xpath_variable_set variables;
+    std::unique_ptr<pugi::xpath_query> query;
+};
+
+// Every query here starts at the one `cofrin` root element; reading it as "/cofrin" spares
+// a walk of the whole tree in search of further `cofrin` elements that the files never hold.
+std::string Anchored(std::string text)
+{
+    static const std::string prefix = "//cofrin";
+    if (text.compare(0, prefix.size(), prefix) == 0
+        && (text.size() == prefix.size() || text[prefix.size()] == '/' || text[prefix.size()] == '[')) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+CompiledQuery& Compile(const BSTR& query, XPathVars vars)
+{
+    static std::unordered_map<std::string, std::unique_ptr<CompiledQuery>> cache;
+    std::string key = WideToUtf8(query);
+    for (const XPathVar& var : vars) key.append("\x1f").append(var.name);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        auto compiled = std::make_unique<CompiledQuery>();
+        for (const XPathVar& var : vars) compiled->variables.add(var.name, pugi::xpath_type_string);
+        compiled->query = std::make_unique<pugi::xpath_query>(Anchored(WideToUtf8(query)).c_str(),
+                                                               &compiled->variables);
+        found = cache.emplace(key, std::move(compiled)).first;
+    }
+    for (const XPathVar& var : vars) found->second->variables.set(var.name, WideToUtf8(var.value).c_str());
+    return *found->second;
+}
+
+void AppendText(pugi::xml_node node, std::string& out)
+{
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        out += node.value();
+        return;
+    }
+    for (pugi::xml_node child : node.children()) AppendText(child, out);
+}
+
+std::string Print(pugi::xml_node node)
+{
+    std::ostringstream out;
+    node.print(out, "", kSaveOptions, pugi::encoding_utf8);
+    return out.str();
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+} // namespace
+
+IXMLDOMNodePtr::IXMLDOMNodePtr(std::shared_ptr<XmlDocumentData> document, pugi::xml_node node)
+    : m_document(std::move(document)), m_node(node)
+{
+    if (m_node.empty()) m_document.reset();
+}
+
+BSTR IXMLDOMNodePtr::GetText() const
+{
+    std::string text;
+    AppendText(m_node, text);
+    return Utf8ToWide(text);
+}
+
+void IXMLDOMNodePtr::PutText(const BSTR& text)
+{
+    const std::string value = WideToUtf8(text);
+    if (IsTextNode()) {
+        m_node.set_value(value.c_str());
+        return;
+    }
+    while (pugi::xml_node child = m_node.first_child()) {
+        m_document->Holder().append_move(child);
+    }
+    if (!value.empty()) m_node.append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+
+BSTR IXMLDOMNodePtr::GetNodeName() const
+{
+    if (IsTextNode()) return L"#text";
+    return Utf8ToWide(m_node.name());
+}
+
+bool IXMLDOMNodePtr::IsTextNode() const
+{
+    return m_node.type() == pugi::node_pcdata || m_node.type() == pugi::node_cdata;
+}
+
+BSTR IXMLDOMNodePtr::GetXml() const { return Utf8ToWide(Print(m_node)); }
+
+int IXMLDOMNodePtr::GetChildCount() const
+{
+    int count = 0;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
+        if (!m_document->IsHolder(child)) ++count;
+    }
+    return count;
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetChild(int k) const
+{
+    if (k < 0) return nullptr;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
+        if (m_document->IsHolder(child)) continue;
+        if (k-- == 0) return Wrap(child);
+    }
+    return nullptr;
+}
+
+IXMLDOMNodeList IXMLDOMNodePtr::GetChildNodes() const
+{
+    std::vector<IXMLDOMNodePtr> nodes;
+    for (pugi::xml_node child = m_node.first_child(); child; child = child.next_sibling()) {
+        if (!m_document->IsHolder(child)) nodes.push_back(Wrap(child));
+    }
+    return IXMLDOMNodeList(std::move(nodes));
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetParentNode() const
+{
+    const pugi::xml_node parent = m_node.parent();
+    if (m_document && m_document->IsHolder(parent)) return nullptr;
+    return Wrap(parent);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetFirstChild() const { return GetChild(0); }
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetLastChild() const
+{
+    const int count = GetChildCount();
+    return count == 0 ? nullptr : GetChild(count - 1);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetNextSibling() const
+{
+    pugi::xml_node next = m_node.next_sibling();
+    if (m_document && m_document->IsHolder(next)) next = next.next_sibling();
+    return Wrap(next);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::GetPreviousSibling() const
+{
+    pugi::xml_node previous = m_node.previous_sibling();
+    if (m_document && m_document->IsHolder(previous)) previous = previous.previous_sibling();
+    return Wrap(previous);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::selectSingleNode(const BSTR& query, XPathVars vars) const
+{
+    const IXMLDOMNodeList found = selectNodes(query, vars);
+    return found.item(0);
+}
+
+IXMLDOMNodeList IXMLDOMNodePtr::selectNodes(const BSTR& query, XPathVars vars) const
+{
+    if (!m_node) return IXMLDOMNodeList();
+    pugi::xpath_node_set set = Compile(query, vars).query->evaluate_node_set(m_node);
+    set.sort();
+    std::vector<IXMLDOMNodePtr> nodes;
+    nodes.reserve(set.size());
+    for (const pugi::xpath_node& hit : set) {
+        if (hit.node()) nodes.push_back(Wrap(hit.node()));
+    }
+    return IXMLDOMNodeList(std::move(nodes));
+}
+
+bool IXMLDOMNodePtr::HasAttribute(const BSTR& name) const
+{
+    return static_cast<bool>(m_node.attribute(WideToUtf8(name).c_str()));
+}
+
+BSTR IXMLDOMNodePtr::GetAttribute(const BSTR& name) const
+{
+    return Utf8ToWide(m_node.attribute(WideToUtf8(name).c_str()).value());
+}
+
+void IXMLDOMNodePtr::SetAttribute(const BSTR& name, const BSTR& value)
+{
+    const std::string key = WideToUtf8(name);
+    pugi::xml_attribute attribute = m_node.attribute(key.c_str());
+    if (!attribute) attribute = m_node.append_attribute(key.c_str());
+    attribute.set_value(WideToUtf8(value).c_str());
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::cloneNode(bool deep) const
+{
+    pugi::xml_node holder = m_document->Holder();
+    if (deep) return Wrap(holder.append_copy(m_node));
+    pugi::xml_node copy = holder.append_child(m_node.type());
+    copy.set_name(m_node.name());
+    copy.set_value(m_node.value());
+    for (pugi::xml_attribute attribute : m_node.attributes()) copy.append_copy(attribute);
+    return Wrap(copy);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference)
+{
+    if (!child) return nullptr;
+    if (child.m_document == m_document) {
+        if (!reference) return Wrap(m_node.append_move(child.m_node));
+        return Wrap(m_node.insert_move_before(child.m_node, reference));
+    }
+    if (!reference) return Wrap(m_node.append_copy(child.m_node));
+    return Wrap(m_node.insert_copy_before(child.m_node, reference));
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::appendChild(const IXMLDOMNodePtr& child) { return Adopt(child, pugi::xml_node()); }
+
+IXMLDOMNodePtr IXMLDOMNodePtr::insertBefore(const IXMLDOMNodePtr& child, const IXMLDOMNodePtr& reference)
+{
+    return Adopt(child, reference.m_node);
+}
+
+IXMLDOMNodePtr IXMLDOMNodePtr::removeChild(const IXMLDOMNodePtr& child)
+{
+    if (!child || child.m_node.parent() != m_node) return nullptr;
+    m_document->Holder().append_move(child.m_node);
+    return child;
+}
+
+IXMLDOMNodePtr IXMLDOMNodeList::item(long index) const
+{
+    if (index < 0 || index >= length()) return nullptr;
+    return m_nodes[static_cast<size_t>(index)];
+}
+
+IXMLDOMDocument::IXMLDOMDocument() : m_data(std::make_shared<XmlDocumentData>()) {}
+
+void IXMLDOMDocument::Reset()
+{
+    // Handles into the old tree keep it alive; the document starts a new one.
+    m_data = std::make_shared<XmlDocumentData>();
+    m_parseErrorReason.clear();
+}
+
+bool IXMLDOMDocument::load(const _variant_t& path)
+{
+    Reset();
+    const pugi::xml_parse_result result =
+        m_data->document.load_file(WideToUtf8(path.bstrVal()).c_str(), kParseOptions);
+    if (result) return true;
+    const char* reason = result.status == pugi::status_file_not_found
+                             ? "The system cannot locate the object specified."
+                             : result.description();
+    Reset();
+    m_parseErrorReason = Utf8ToWide(reason);
+    return false;
+}
+
+bool IXMLDOMDocument::loadXML(const BSTR& text)
+{
+    Reset();
+    const std::string bytes = WideToUtf8(text);
+    const pugi::xml_parse_result result = m_data->document.load_string(bytes.c_str(), kParseOptions);
+    if (result) return true;
+    Reset();
+    m_parseErrorReason = Utf8ToWide(result.description());
+    return false;
+}
+
+BSTR IXMLDOMDocument::GetXml() const
+{
+    std::string bytes;
+    for (pugi::xml_node child : m_data->document.children()) {
+        if (!m_data->IsHolder(child)) bytes += Print(child);
+    }
+    return Utf8ToWide(bytes);
+}
+
+bool IXMLDOMDocument::save(const _variant_t& path) const
+{
+    std::string bytes;
+    for (pugi::xml_node child : m_data->document.children()) {
+        if (!m_data->IsHolder(child)) bytes += Print(child);
+    }
+    return ReplaceFileAtomically(WideToUtf8(path.bstrVal()), bytes);
+}
+
+IXMLDOMNodePtr IXMLDOMDocument::AsNode() const { return IXMLDOMNodePtr(m_data, m_data->document); }
+
+IXMLDOMNodePtr IXMLDOMDocument::GetDocumentElement() const
+{
+    for (pugi::xml_node child : m_data->document.children()) {
+        if (child.type() == pugi::node_element && !m_data->IsHolder(child)) return IXMLDOMNodePtr(m_data, child);
+    }
+    return nullptr;
+}
+
+IXMLDOMNodePtr IXMLDOMDocument::createElement(const BSTR& name)
+{
+    return IXMLDOMNodePtr(m_data, m_data->Holder().append_child(WideToUtf8(name).c_str()));
+}
+
+IXMLDOMNodePtr IXMLDOMDocument::createTextNode(const BSTR& text)
+{
+    pugi::xml_node node = m_data->Holder().append_child(pugi::node_pcdata);
+    node.set_value(WideToUtf8(text).c_str());
+    return IXMLDOMNodePtr(m_data, node);
+}
+
+IXMLDOMNodePtr IXMLDOMDocument::selectSingleNode(const BSTR& query, XPathVars vars) const
+{
+    return AsNode().selectSingleNode(query, vars);
+}
+
+IXMLDOMNodeList IXMLDOMDocument::selectNodes(const BSTR& query, XPathVars vars) const
+{
+    return AsNode().selectNodes(query, vars);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The XML document service: documents and nodes handled through shared handles, selected
+// with XPath. Text crosses this boundary as wide strings.
+//
+// Nodes are never freed while their document lives: a removed node, a clone or a newly
+// created node waits in a hidden holder outside the saved tree, so every handle stays valid
+// and a removed node can be inserted again.
+
+#include "Bstr.h"
+
+#include <pugixml.hpp>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+struct XmlDocumentData;
+
+// A value bound to `$name` in a query; names are never spliced into the query text.
+struct XPathVar {
+    const char* name;
+    BSTR value;
+};
+using XPathVars = std::initializer_list<XPathVar>;
+
+class IXMLDOMNodeList;
+
+class IXMLDOMNodePtr {
+public:
+    IXMLDOMNodePtr() = default;
+    IXMLDOMNodePtr(std::nullptr_t) {}
+    IXMLDOMNodePtr(std::shared_ptr<XmlDocumentData> document, pugi::xml_node node);
+
+    explicit operator bool() const { return !m_node.empty(); }
+    friend bool operator==(const IXMLDOMNodePtr& a, std::nullptr_t) { return a.m_node.empty(); }
+    friend bool operator!=(const IXMLDOMNodePtr& a, std::nullptr_t) { return !a.m_node.empty(); }
+    friend bool operator==(const IXMLDOMNodePtr& a, const IXMLDOMNodePtr& b) { return a.m_node == b.m_node; }
+    friend bool operator!=(const IXMLDOMNodePtr& a, const IXMLDOMNodePtr& b) { return a.m_node != b.m_node; }
+    IXMLDOMNodePtr* operator->() { return this; }
+    const IXMLDOMNodePtr* operator->() const { return this; }
+
+    // The text of a text node, or of every text below an element, joined in document order.
+    BSTR GetText() const;
+    // On an element, replaces every child with one text node; on a text node, sets its value.
+    void PutText(const BSTR& text);
+    BSTR GetNodeName() const;
+    bool IsTextNode() const;
+    BSTR GetXml() const;
+
+    int GetChildCount() const;
+    // Child k by position, counting text nodes as the document holds them; null past the end.
+    IXMLDOMNodePtr GetChild(int k) const;
+    IXMLDOMNodeList GetChildNodes() const;
+    IXMLDOMNodePtr GetParentNode() const;
+    IXMLDOMNodePtr GetFirstChild() const;
+    IXMLDOMNodePtr GetLastChild() const;
+    IXMLDOMNodePtr GetNextSibling() const;
+    IXMLDOMNodePtr GetPreviousSibling() const;
+
+    IXMLDOMNodePtr selectSingleNode(const BSTR& query, XPathVars vars = {}) const;
+    IXMLDOMNodeList selectNodes(const BSTR& query, XPathVars vars = {}) const;
+
+    bool HasAttribute(const BSTR& name) const;
+    BSTR GetAttribute(const BSTR& name) const;
+    void SetAttribute(const BSTR& name, const BSTR& value);
+
+    // A copy that belongs to no parent until it is inserted.
+    IXMLDOMNodePtr cloneNode(bool deep) const;
+    // Moves a node of the same document (copies one of another document) under this node.
+    IXMLDOMNodePtr appendChild(const IXMLDOMNodePtr& child);
+    // A null reference appends.
+    IXMLDOMNodePtr insertBefore(const IXMLDOMNodePtr& child, const IXMLDOMNodePtr& reference);
+    IXMLDOMNodePtr removeChild(const IXMLDOMNodePtr& child);
+
+    pugi::xml_node native() const { return m_node; }
+
+private:
+    IXMLDOMNodePtr Wrap(pugi::xml_node node) const { return IXMLDOMNodePtr(m_document, node); }
+    IXMLDOMNodePtr Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference);
+
+    std::shared_ptr<XmlDocumentData> m_document;
+    pugi::xml_node m_node;
+};
+
+// A snapshot of nodes in document order.
+class IXMLDOMNodeList {
+public:
+    IXMLDOMNodeList() = default;
+    explicit IXMLDOMNodeList(std::vector<IXMLDOMNodePtr> nodes) : m_nodes(std::move(nodes)) {}
+
+    long length() const { return static_cast<long>(m_nodes.size()); }
+    // Null past the end.
+    IXMLDOMNodePtr item(long index) const;
+    IXMLDOMNodeList* operator->() { return this; }
+    const IXMLDOMNodeList* operator->() const { return this; }
+
+    auto begin() const { return m_nodes.begin(); }
+    auto end() const { return m_nodes.end(); }
+
+private:
+    std::vector<IXMLDOMNodePtr> m_nodes;
+};
+using IXMLDOMNodeListPtr = IXMLDOMNodeList;
+
+class IXMLDOMDocument {
+public:
+    IXMLDOMDocument();
+
+    // Synchronous, no validation, no external definitions; whitespace-only text is dropped.
+    // A failed load leaves the document empty.
+    bool load(const _variant_t& path);
+    bool loadXML(const BSTR& text);
+    BSTR GetParseErrorReason() const { return m_parseErrorReason; }
+
+    // Writes the tree without indentation into a temporary file beside `path` and renames it
+    // over `path`: the old file or the new one is whole whatever happens. False on failure.
+    bool save(const _variant_t& path) const;
+    BSTR GetXml() const;
+
+    IXMLDOMNodePtr AsNode() const;
+    IXMLDOMNodePtr GetDocumentElement() const;
+    IXMLDOMNodePtr createElement(const BSTR& name);
+    IXMLDOMNodePtr createTextNode(const BSTR& text);
+    IXMLDOMNodePtr selectSingleNode(const BSTR& query, XPathVars vars = {}) const;
+    IXMLDOMNodeList selectNodes(const BSTR& query, XPathVars vars = {}) const;
+
+private:
+    void Reset();
+
+    std::shared_ptr<XmlDocumentData> m_data;
+    BSTR m_parseErrorReason;
+};
+using IXMLDOMDocumentPtr = std::shared_ptr<IXMLDOMDocument>;

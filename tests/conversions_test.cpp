@@ -1,0 +1,132 @@
+#include "core/Conversions.h"
+#include "platform/AfxExceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<CString> Pieces(const CString& text, const CString& delimiters)
+{
+    const auto list = SplitString(text, delimiters);
+    return std::vector<CString>(list->begin(), list->end());
+}
+
+} // namespace
+
+TEST(AmountToText, WritesTwoCentDigitsAndOneSign)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0.00"},         {0.1, "0.10"},         {12.5, "12.50"},        {7, "7.00"},
+        {-1.5, "-1.50"},     {-0.5, "-0.50"},       {2.999, "3.00"},        {0.004, "0.00"},
+        {-0.004, "0.00"},    {100.999, "101.00"},   {-12.25, "-12.25"},     {0.05, "0.05"},
+        {200000.01, "200000.01"}, {12 * 1234.56, "14814.72"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AmountToText(c.value), c.text) << c.value;
+}
+
+TEST(SubtractAmounts, GivesSecondMinusFirst)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        const char* result;
+    } cases[] = {
+        {"10.00", "25.50", "15.50"}, {"25.50", "10.00", "-15.50"}, {"1.00", "1.50", ".50"},
+        {"1.50", "1.55", ".05"},     {"1.55", "1.50", "-.05"},     {"3.25", "3.25", "0.00"},
+        {"12", "13", "1.00"},        {"0", "123.45", "123.45"},    {"460.00", "500.1", "40.10"},
+        {"-1.50", "0", "1.50"},      {"-1.-50", "0", "1.50"},      {"-0.50", "0.00", ".50"},
+        {"0.00", ".50", ".50"},      {"200000.01", "0", "-200000.01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SubtractAmounts(c.a, c.b), c.result) << c.a << " from " << c.b;
+    }
+}
+
+TEST(SubtractAmounts, EmptyTextIsAnInvalidArgument)
+{
+    EXPECT_THROW(SubtractAmounts("", "1.00"), CInvalidArgException);
+    EXPECT_THROW(SubtractAmounts("1.00", ""), CInvalidArgException);
+}
+
+TEST(SplitString, EndsWithOneEmptyPieceAndSkipsDelimiterRuns)
+{
+    EXPECT_EQ(Pieces("3/14/2025", "/"), (std::vector<CString>{"3", "14", "2025", ""}));
+    EXPECT_EQ(Pieces("a//b", "/"), (std::vector<CString>{"a", "b", ""}));
+    EXPECT_EQ(Pieces("/a/", "/"), (std::vector<CString>{"a", ""}));
+    EXPECT_EQ(Pieces("", "/"), (std::vector<CString>{""}));
+    EXPECT_EQ(Pieces("12.50", "."), (std::vector<CString>{"12", "50", ""}));
+    EXPECT_EQ(Pieces("a b,c", " ,"), (std::vector<CString>{"a", "b", "c", ""}));
+}
+
+TEST(WideToFloat, ReadsTheLongestNumberPrefix)
+{
+    EXPECT_DOUBLE_EQ(WideToFloat(L"12.5x"), 12.5);
+    EXPECT_DOUBLE_EQ(WideToFloat(L"  -3.25"), -3.25);
+    EXPECT_DOUBLE_EQ(WideToFloat(L"200000.01"), 200000.01);
+    EXPECT_DOUBLE_EQ(CStringToFloat("12 13"), 12);
+}
+
+TEST(WideToFloat, RaisesTheStandardExceptionsWithTheirMessages)
+{
+    for (const wchar_t* text : {L"", L"abc", L"  ", L"-"}) {
+        try {
+            WideToFloat(text);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "invalid stof argument");
+        }
+    }
+    try {
+        WideToFloat(L"1e999");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "stof argument out of range");
+    }
+}
+
+TEST(NumberTexts, PrintAndReadIntegersAndFloats)
+{
+    EXPECT_EQ(FloatToBstr(0.5), L"0.500000");
+    EXPECT_EQ(FloatToBstr(12.5), L"12.500000");
+    EXPECT_EQ(IntToBstr(-42), L"-42");
+    EXPECT_EQ(WideToInt(L"  17abc"), 17);
+    EXPECT_EQ(WideToInt(L"-5"), -5);
+    EXPECT_EQ(WideToInt(L"x"), 0);
+    EXPECT_EQ(BstrToAnsi(CStringToBstr("Café 'Joe'")), "Café 'Joe'");
+}
+
+TEST(MonthAndDayNames, LookUpTablesAndRejectEverythingElse)
+{
+    EXPECT_EQ(MonthName(1), "January");
+    EXPECT_EQ(MonthName(12), "December");
+    EXPECT_EQ(MonthName(0), " - 1");
+    EXPECT_EQ(MonthName(13), " - 1");
+    EXPECT_EQ(MonthAbbrev(9), "Sep");
+    EXPECT_EQ(MonthAbbrev(-1), " - 1");
+    EXPECT_EQ(DayNameToIndex("Sun"), 0);
+    EXPECT_EQ(DayNameToIndex("Sat"), 6);
+    EXPECT_EQ(DayNameToIndex("sun"), -1);
+    EXPECT_EQ(DayNameToIndex(""), -1);
+}
+
+TEST(DayOfWeek, NamesTheWeekdayAndRollsPastTheMonthEnd)
+{
+    const struct {
+        int day, month, year;
+        const char* name;
+        int number;
+    } cases[] = {
+        {18, 12, 2026, "Fri", 5}, {1, 1, 2025, "Wed", 3},  {29, 2, 2024, "Thu", 4},
+        {31, 2, 2025, "Mon", 1},  {30, 2, 2024, "Fri", 5}, {0, 3, 2025, "Fri", 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DayOfWeekName(c.day, c.month, c.year), c.name) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(DayOfWeekNumber(c.day, c.month, c.year), c.number);
+    }
+}

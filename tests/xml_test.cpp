@@ -1,0 +1,237 @@
+#include "core/Conversions.h"
+#include "core/XmlHelpers.h"
+#include "core/globals.h"
+#include "tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+IXMLDOMDocumentPtr Load(const fs::path& path)
+{
+    IXMLDOMDocumentPtr document;
+    CreateAndLoadDom(document, path.string().c_str());
+    return document;
+}
+
+// Every node's name and text, depth first, with its position: what "child k" reads.
+void Outline(const IXMLDOMNodePtr& node, const std::string& at, std::vector<std::string>& out)
+{
+    out.push_back(at + " " + WideToUtf8(node->GetNodeName()) + (node->IsTextNode() ? "=" + WideToUtf8(node->GetText()) : ""));
+    for (int k = 0; k < node->GetChildCount(); ++k) Outline(node->GetChild(k), at + "/" + std::to_string(k), out);
+}
+
+std::vector<std::string> Outline(const IXMLDOMDocumentPtr& document)
+{
+    std::vector<std::string> out;
+    Outline(document->GetDocumentElement(), "", out);
+    return out;
+}
+
+CString Text(const IXMLDOMNodePtr& node) { return node ? BstrToAnsi(node->GetText()) : CString("<null>"); }
+
+class XmlFiles : public ::testing::TestWithParam<const char*> {
+protected:
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_P(XmlFiles, RoundTripKeepsEveryChildAtItsPositionAndSavesTheSameBytes)
+{
+    const IXMLDOMDocumentPtr original = Load(GetParam());
+    ASSERT_TRUE(original->GetDocumentElement());
+    const fs::path first = folder.path() / "first.xml";
+    const fs::path second = folder.path() / "second.xml";
+    ASSERT_TRUE(original->save(first.string().c_str()));
+
+    const IXMLDOMDocumentPtr reloaded = Load(first);
+    EXPECT_EQ(Outline(reloaded), Outline(original));
+    ASSERT_TRUE(reloaded->save(second.string().c_str()));
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_EQ(ReadFile(first).find("\n"), std::string::npos) << "saved with indentation";
+}
+
+INSTANTIATE_TEST_SUITE_P(TemplateAndExample, XmlFiles,
+                         ::testing::Values(COFRIN_RES "/blank_cofrin.xml", COFRIN_RES "/cofrin.xml",
+                                           COFRIN_FIXTURES "/example-year.xml"));
+
+TEST(XmlLoad, MixedContentTextIsChildZeroAndWhitespaceIsDropped)
+{
+    const IXMLDOMDocumentPtr year = Load(COFRIN_FIXTURES "/example-year.xml");
+    const IXMLDOMNodePtr account = year->selectSingleNode(
+        L"//cofrin/financial-institutions/financial-institution/names/name[@id=$name]/*", {{"name", L"First Bank"}});
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->GetChildCount(), 4);
+    EXPECT_EQ(Text(account->GetChild(0)), "Checking");
+    EXPECT_EQ(Text(account->GetChild(1)->GetChild(0)), "CHECKING REG");
+    EXPECT_EQ(Text(account->GetChild(2)->GetChild(2)), "2825.00");
+    EXPECT_EQ(Text(account->GetChild(3)), "CHECKING PENDING");
+
+    const IXMLDOMNodeList months = year->selectNodes(L"//cofrin/register/month");
+    ASSERT_EQ(months.length(), 12);
+    EXPECT_EQ(GetAttributeText(L"month", months.item(11)), "December");
+    EXPECT_EQ(months.item(0)->GetChildCount(), 4);
+    EXPECT_EQ(months.item(0)->GetChild(0)->GetChildCount(), 12);
+}
+
+TEST(XmlLoad, BadFileGivesEmptyDocumentOneLineAndIsNotOverwritten)
+{
+    TempFolder folder;
+    const fs::path broken = folder.path() / "broken.xml";
+    std::ofstream(broken) << "<cofrin><register>";
+    const std::string before = ReadFile(broken);
+
+    testing::internal::CaptureStdout();
+    const IXMLDOMDocumentPtr document = Load(broken);
+    const IXMLDOMDocumentPtr missing = Load(folder.path() / "missing.xml");
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    EXPECT_FALSE(document->GetDocumentElement());
+    EXPECT_EQ(document->selectNodes(L"//cofrin/register/month").length(), 0);
+    EXPECT_FALSE(missing->GetDocumentElement());
+    EXPECT_EQ(printed.rfind("Failed to load DOM from stocks.xml. ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2);
+    EXPECT_EQ(ReadFile(broken), before);
+}
+
+TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    const fs::path target = folder.path() / "year.xml";
+    const IXMLDOMDocumentPtr year = Load(COFRIN_FIXTURES "/example-year.xml");
+    std::ofstream(target) << "<cofrin>old</cofrin>";
+
+    EXPECT_FALSE(year->save((folder.path() / "no such folder" / "year.xml").string().c_str()));
+
+    // A disk that fills up half-way through the write.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved512 = year->save(target.string().c_str());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved512);
+    EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
+    EXPECT_TRUE(year->save(target.string().c_str()));
+    EXPECT_EQ(Load(target)->selectNodes(L"//cofrin/register/month").length(), 12);
+}
+
+TEST(XmlLookup, NamesWithQuotesAreFoundLiterallyAndNeverChangeTheQuery)
+{
+    IXMLDOMDocumentPtr document = std::make_shared<IXMLDOMDocument>();
+    ASSERT_TRUE(document->loadXML(
+        L"<cofrin><catagories><category id=\"Bob's\"><type>category</type></category>"
+        L"<category id='say \"hi\"'><type>quoted</type></category>"
+        L"<category id=\"x\"><type>plain</type></category></catagories></cofrin>"));
+    const struct {
+        const wchar_t* name;
+        const char* type;
+    } cases[] = {{L"Bob's", "category"}, {L"say \"hi\"", "quoted"}, {L"x", "plain"}};
+    for (const auto& c : cases) {
+        const IXMLDOMNodePtr found = document->selectSingleNode(L"//cofrin/catagories/category[@id=$name]",
+                                                                {{"name", c.name}});
+        EXPECT_EQ(Text(found ? found->GetChild(0) : nullptr), c.type);
+    }
+    EXPECT_FALSE(document->selectSingleNode(L"//cofrin/catagories/category[@id=$name]", {{"name", L"x' or '1'='1"}}));
+    EXPECT_FALSE(document->selectSingleNode(L"//cofrin/catagories/category[@id=$name]", {{"name", L"bob's"}}));
+}
+
+TEST(XmlNodes, CloneInsertRemoveAndTextKeepTheTreeConsistent)
+{
+    IXMLDOMDocumentPtr document = std::make_shared<IXMLDOMDocument>();
+    ASSERT_TRUE(document->loadXML(L"<cofrin><list><a>1</a><b>2</b></list></cofrin>"));
+    IXMLDOMNodePtr list = document->selectSingleNode(L"//cofrin/list");
+    IXMLDOMNodePtr a = list->GetChild(0);
+
+    IXMLDOMNodePtr copy = a->cloneNode(true);
+    copy->PutText(L"copy");
+    EXPECT_EQ(list->GetChildCount(), 2) << "a clone belongs to no parent";
+    list->insertBefore(copy, a);
+    IXMLDOMNodePtr removed = list->removeChild(list->GetChild(2));
+    EXPECT_EQ(Text(removed), "2");
+    list->appendChild(removed);
+    IXMLDOMNodePtr c = document->createElement(L"c");
+    c->appendChild(document->createTextNode(L"3"));
+    list->appendChild(c);
+
+    EXPECT_EQ(WideToUtf8(document->GetXml()), "<cofrin><list><a>copy</a><a>1</a><b>2</b><c>3</c></list></cofrin>");
+    EXPECT_EQ(Text(document->GetDocumentElement()), "copy123");
+    EXPECT_EQ(copy->GetParentNode(), list);
+}
+
+TEST(XmlAttributes, GetAndSetOnlyExistingAttributes)
+{
+    IXMLDOMDocumentPtr document = std::make_shared<IXMLDOMDocument>();
+    ASSERT_TRUE(document->loadXML(L"<cofrin><item line=\"1\"/></cofrin>"));
+    IXMLDOMNodePtr item = document->selectSingleNode(L"//cofrin/item");
+    SetAttributeText("7", L"line", item);
+    SetAttributeText("x", L"missing", item);
+    EXPECT_EQ(GetAttributeText(L"line", item), "7");
+    EXPECT_EQ(GetAttributeText(L"missing", item), "");
+    EXPECT_EQ(WideToUtf8(document->GetXml()), "<cofrin><item line=\"7\"/></cofrin>");
+}
+
+TEST(GetYearFileName, GivesTheRecordedNameOrASentinel)
+{
+    g_pMasterDoc = std::make_shared<IXMLDOMDocument>();
+    ASSERT_TRUE(g_pMasterDoc->loadXML(
+        L"<cofrin><year year=\"2024\"><file>cofrin2024.xml</file><located/></year>"
+        L"<year year=\"2025\"><file/><located/></year>"
+        L"<year year=\"2026\"><file>not initialized</file></year><year year=\"2027\"/></cofrin>"));
+    const struct {
+        const char* year;
+        const char* name;
+    } cases[] = {
+        {"2024", "cofrin2024.xml"},        {"2025", "no file for this year"}, {"2026", "not initialized"},
+        {"2027", "no file for this year"}, {"2031", "no entry for year 2031"}, {"20'24", "no entry for year 20'24"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GetYearFileName(c.year), c.name) << c.year;
+    g_pMasterDoc.reset();
+}
+
+TEST(InsertRegisterColumn, InsertsAtTwelveAndKeepsPositionsConsecutive)
+{
+    g_pYearDoc = Load(COFRIN_FIXTURES "/example-year.xml");
+    // The example has 19 columns; one more makes the 20 of a fuller year.
+    InsertRegisterColumn("First", "FIRST", 11);
+    InsertRegisterColumn("Bob's \"Card\"", "BOB", 11);
+
+    const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+    ASSERT_EQ(columns.length(), 21);
+    for (long n = 0; n < columns.length(); ++n) {
+        EXPECT_EQ(Text(columns.item(n)->GetChild(3)), CString(std::to_string(n + 1))) << "column " << n;
+    }
+    const IXMLDOMNodePtr added = columns.item(11);
+    EXPECT_EQ(GetAttributeText(L"column", added), "Bob's \"Card\"");
+    EXPECT_EQ(Text(added->GetChild(0)), "BOB");
+    EXPECT_EQ(Text(added->GetChild(1)), "12");
+    EXPECT_EQ(Text(added->GetChild(2)), "balance");
+    EXPECT_EQ(GetAttributeText(L"column", columns.item(12)), "First");
+    EXPECT_EQ(GetAttributeText(L"column", columns.item(13)), "Visa");
+    EXPECT_TRUE(g_pYearDoc->selectSingleNode(L"//cofrin/registercolumns/column[@column=$key]",
+                                             {{"key", L"Bob's \"Card\""}}));
+    g_pYearDoc.reset();
+}
