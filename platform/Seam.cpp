@@ -1,5 +1,9 @@
 #include "Seam.h"
 
+#include "MessageBox.h"
+
+#include <QMessageBox>
+
 #include <QDate>
 #include <QStandardPaths>
 
@@ -27,6 +31,31 @@ CString UserSeam::SpecialFolderPath(int csidl)
     if (csidl == CSIDL_PERSONAL) location = QStandardPaths::DocumentsLocation;
     else if (csidl != CSIDL_APPDATA) return CString();
     return CString(QStandardPaths::writableLocation(location).toStdString());
+}
+
+int UserSeam::ShowMessageBox(const CString& text, const CString& caption, unsigned int type)
+{
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(caption.str()));
+    box.setText(QString::fromStdString(text.str()));
+    switch (EffectiveIcon(type)) {
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::Warning); break;
+    }
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return (type & MB_TYPEMASK) == MB_OKCANCEL && box.clickedButton() == nullptr ? IDCANCEL : IDOK;
+    }
 }
 
 UserSeam& Seam() { return g_installed ? *g_installed : RealSeam(); }

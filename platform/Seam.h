@@ -21,6 +21,8 @@ public:
     virtual CalendarDate Today();
     // The folder's path without a trailing slash; empty when the machine has none.
     virtual CString SpecialFolderPath(int csidl);
+    // Shows a modal message box and returns the button pressed (IDOK, IDYES, ...).
+    virtual int ShowMessageBox(const CString& text, const CString& caption, unsigned int type);
 };
 
 UserSeam& Seam();
