@@ -2,7 +2,12 @@
 
 #include "MessageBox.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStorageInfo>
+#include <QUrl>
 
 #include <QDate>
 #include <QStandardPaths>
@@ -56,6 +61,30 @@ int UserSeam::ShowMessageBox(const CString& text, const CString& caption, unsign
     case QMessageBox::Cancel: return IDCANCEL;
     default: return (type & MB_TYPEMASK) == MB_OKCANCEL && box.clickedButton() == nullptr ? IDCANCEL : IDOK;
     }
+}
+
+FileDialogResult UserSeam::RunFileDialog(const FileDialogRequest& request)
+{
+    const QString filter = QString::fromStdString(request.filter.str()).replace('|', ";;");
+    const QString proposed = QString::fromStdString(request.proposedName.str());
+    const QString chosen = request.open ? QFileDialog::getOpenFileName(nullptr, QString(), proposed, filter)
+                                        : QFileDialog::getSaveFileName(nullptr, QString(), proposed, filter);
+    return FileDialogResult{!chosen.isEmpty(), CString(chosen.toStdString())};
+}
+
+bool UserSeam::OpenWithAssociatedProgram(const CString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path.str())).absoluteFilePath()));
+}
+
+std::vector<MountedVolume> UserSeam::MountedVolumes()
+{
+    std::vector<MountedVolume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady()) continue;
+        volumes.push_back(MountedVolume{CString(volume.name().toStdString()), CString(volume.rootPath().toStdString())});
+    }
+    return volumes;
 }
 
 UserSeam& Seam() { return g_installed ? *g_installed : RealSeam(); }

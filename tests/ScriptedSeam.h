@@ -24,6 +24,7 @@ public:
     {
         SetSeam(nullptr);
         EXPECT_TRUE(answers.empty()) << answers.size() << " scripted box answer(s) never used";
+        EXPECT_TRUE(fileChoices.empty()) << fileChoices.size() << " scripted file choice(s) never used";
     }
     ScriptedSeam(const ScriptedSeam&) = delete;
     ScriptedSeam& operator=(const ScriptedSeam&) = delete;
@@ -44,6 +45,29 @@ public:
         return answer;
     }
 
+    FileDialogResult RunFileDialog(const FileDialogRequest& request) override
+    {
+        fileDialogs.push_back(request);
+        if (fileChoices.empty()) {
+            ADD_FAILURE() << "unexpected file dialog proposing \"" << request.proposedName.GetString() << "\"";
+            return FileDialogResult{};
+        }
+        const FileDialogResult choice = fileChoices.front();
+        fileChoices.pop_front();
+        return choice;
+    }
+
+    bool OpenWithAssociatedProgram(const CString& path) override
+    {
+        opened.push_back(path);
+        return true;
+    }
+
+    std::vector<MountedVolume> MountedVolumes() override { return volumes; }
+
+    // Chooses `path` in the next file dialog; an empty path cancels it.
+    void ChooseFile(const CString& path) { fileChoices.push_back(FileDialogResult{!path.IsEmpty(), path}); }
+
     // Answers the next box with `button` (IDOK, IDYES, IDNO, IDCANCEL).
     void Answer(int button) { answers.push_back(button); }
 
@@ -51,4 +75,8 @@ public:
     std::map<int, CString> folders;
     std::deque<int> answers;
     std::vector<ShownBox> boxes;
+    std::deque<FileDialogResult> fileChoices;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::vector<CString> opened;
+    std::vector<MountedVolume> volumes;
 };
