@@ -1,0 +1,54 @@
+#pragma once
+// Dialog templates, menus and string tables, kept as data in res/resources.xml. Positions and
+// sizes of dialog templates are dialog units of the template's font.
+
+#include "CString.h"
+
+#include <optional>
+#include <vector>
+
+struct ControlTemplate {
+    CString kind;        // "button", "picturebutton", "edit", "listview", "groupbox", "static", ...
+    int id = -1;
+    CString text;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = true;
+    bool disabled = false;
+    bool stretch = false; // follows the dialog's size: the control takes the room
+};
+
+struct DialogTemplate {
+    int id = 0;
+    CString caption;
+    CString font;
+    int pointSize = 8;
+    int width = 0, height = 0;
+    int menu = 0;
+    bool popup = false; // a captionless pop-up
+    std::vector<ControlTemplate> controls;
+};
+
+struct MenuItemTemplate {
+    CString text;
+    int id = 0;           // 0 for a pop-up or a separator
+    bool disabled = false;
+    bool separator = false;
+    std::vector<MenuItemTemplate> items; // a pop-up's items
+};
+
+struct MenuTemplate {
+    int id = 0;
+    std::vector<MenuItemTemplate> items;
+};
+
+// Reads the resource file; the program's own lives in res/resources.xml of the run folder.
+void SetResourceFile(const CString& path);
+std::optional<DialogTemplate> LoadDialogTemplate(int id);
+std::optional<MenuTemplate> LoadMenuTemplate(int id);
+// Empty when the table has no such string.
+CString LoadResourceString(int id);
+
+// Dialog units of an 8-point "MS Shell Dlg" template in pixels: a unit is a quarter of the
+// font's average character width across and an eighth of its height down.
+int DialogUnitsToPixelsX(int units);
+int DialogUnitsToPixelsY(int units);
