@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "platform/Seam.h"
 
+#include <filesystem>
+
 void LocateDataFolder()
 {
     g_strRootFolder = Seam().SpecialFolderPath(CSIDL_APPDATA);
@@ -10,3 +12,14 @@ void LocateDataFolder()
 }
 
 CString DataFilePath(const CString& name) { return g_strRootFolder + "/cofrin/" + name; }
+
+void InstallMissingDataFiles(const CString& installationFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(DataFilePath("").str(), error);
+    for (const char* name : {"cofrin.xml", "blank_cofrin.xml"}) {
+        const fs::path target = DataFilePath(name).str();
+        if (!fs::exists(target, error)) fs::copy_file(fs::path(installationFolder.str()) / name, target, error);
+    }
+}
