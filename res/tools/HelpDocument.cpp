@@ -7,7 +7,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -20,12 +24,67 @@ QString ReadSource(const QString& markdownPath)
     return QString::fromUtf8(source.readAll());
 }
 
-const char* kStyleSheet =
-    "h1 { color: #1f3f73; }"
-    "h2 { color: #1f3f73; }"
-    "h3 { color: #34547f; }"
-    "table { border-collapse: collapse; }"
-    "th { background-color: #f0c060; }";
+const QColor kHeadingColour(31, 63, 115);
+const QColor kHeaderRowColour(240, 192, 96);
+
+// Markdown leaves headings plain and tables cramped with doubled borders.
+void StyleHeadings(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0) continue;
+        QTextCursor cursor(block);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat colour;
+        colour.setForeground(kHeadingColour);
+        cursor.mergeCharFormat(colour);
+    }
+}
+
+// A cell that holds nothing but a colour code ("#C5BE97") is shown as a swatch of that colour.
+void ShowSwatch(QTextTableCell& cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QString text = cursor.selectedText().trimmed();
+    if (!text.startsWith(u'#') || !QColor::isValidColorName(text)) return;
+    const QColor colour = QColor::fromString(text);
+    QTextCharFormat swatch = cell.format();
+    swatch.setBackground(colour);
+    cell.setFormat(swatch);
+    QTextCharFormat hidden;
+    hidden.setForeground(colour);
+    cursor.mergeCharFormat(hidden);
+}
+
+void StyleTable(QTextTable& table)
+{
+    QTextTableFormat format = table.format();
+    format.setBorderCollapse(true);
+    format.setBorder(2);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(QColor(140, 140, 150));
+    format.setCellSpacing(0);
+    format.setCellPadding(4);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    table.setFormat(format);
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell header = table.cellAt(0, column);
+        QTextCharFormat shade = header.format();
+        shade.setBackground(kHeaderRowColour);
+        header.setFormat(shade);
+    }
+    for (int row = 1; row < table.rows(); ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            QTextTableCell cell = table.cellAt(row, column);
+            ShowSwatch(cell);
+        }
+}
+
+void StyleTables(QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) StyleTable(*table);
+}
 
 } // namespace
 
@@ -42,15 +101,16 @@ bool WriteHelpPdf(const QString& markdownPath, const QString& pdfPath)
     writer.setResolution(kResolution);
     writer.setTitle(QStringLiteral("cofrin help"));
     writer.setCreator(QStringLiteral("cofrin"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
 
     QTextDocument document;
     QFont body(QStringLiteral("DejaVu Sans"));
     body.setPointSizeF(10);
     document.setDefaultFont(body);
-    document.setDefaultStyleSheet(QString::fromLatin1(kStyleSheet));
     document.setMarkdown(markdown);
+    StyleHeadings(document);
+    StyleTables(document);
     document.print(&writer);
     return target.commit();
 }
