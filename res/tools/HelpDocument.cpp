@@ -64,6 +64,7 @@ void StyleTable(QTextTable& table)
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(QColor(140, 140, 150));
     format.setCellSpacing(0);
+    format.setHeaderRowCount(1);
     format.setCellPadding(4);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     table.setFormat(format);
