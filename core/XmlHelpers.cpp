@@ -39,6 +39,11 @@ CString GetYearFileName(CString year)
     return name.IsEmpty() ? CString("no file for this year") : name;
 }
 
+bool IsYearFileSentinel(const CString& name)
+{
+    return name == "no file for this year" || name == "not initialized" || name.Find("no entry for year ") == 0;
+}
+
 void InsertRegisterColumn(CString key, CString title, int index)
 {
     const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");

@@ -18,6 +18,9 @@ void SetAttributeText(CString value, const BSTR& name, IXMLDOMNodePtr node);
 // The data-file name the master records for `year`, or "no file for this year",
 // or "no entry for year " followed by the year.
 CString GetYearFileName(CString year);
+// Whether a year-file name is one of the texts that stand for "no file": such a text is never
+// opened as a file name.
+bool IsYearFileSentinel(const CString& name);
 
 // Inserts a "balance" column before column `index` of `registercolumns` and renumbers the
 // positions after it. Nothing is saved.

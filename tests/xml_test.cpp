@@ -208,7 +208,10 @@ TEST(GetYearFileName, GivesTheRecordedNameOrASentinel)
         {"2024", "cofrin2024.xml"},        {"2025", "no file for this year"}, {"2026", "not initialized"},
         {"2027", "no file for this year"}, {"2031", "no entry for year 2031"}, {"20'24", "no entry for year 20'24"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetYearFileName(c.year), c.name) << c.year;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetYearFileName(c.year), c.name) << c.year;
+        EXPECT_EQ(IsYearFileSentinel(GetYearFileName(c.year)), CString(c.year) != "2024") << c.year;
+    }
     g_pMasterDoc.reset();
 }
 
