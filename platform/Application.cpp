@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include "EventTranslation.h"
+#include "Hooks.h"
+#include "MessageQueue.h"
+
+#include <QInputEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+bool IsInputMessage(UINT message) { return message != WM_KILLFOCUS && message != WM_SETFOCUS; }
+
+bool IsHookMessage(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KILLFOCUS:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_MOUSEWHEEL: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool AfxApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+        auto* widget = static_cast<QWidget*>(receiver);
+        MSG msg;
+        const bool translated = TranslateEvent(widget, event, msg);
+        if (translated && event->spontaneous() && IsInputMessage(msg.message)) {
+            SetCurrentInputModifiers(static_cast<const QInputEvent*>(event)->modifiers().toInt());
+            if (WalkPreTranslateTree(msg)) return true;
+        }
+        const QPointer<QWidget> window(msg.hwnd);
+        const bool result = QApplication::notify(receiver, event);
+        if (translated && window && IsHookMessage(msg.message))
+            RunCallWndProcRetHooks(msg.hwnd, msg.message, msg.wParam, msg.lParam, 0);
+        return result;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cofrin: an event ended in an error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "cofrin: an event ended in an unknown error\n");
+    }
+    return false;
+}

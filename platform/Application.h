@@ -1,0 +1,14 @@
+#pragma once
+// The toolkit application the window layer needs: every key and mouse event is offered to
+// PreTranslateMessage before the toolkit acts on it, and the thread's message hooks see each
+// input and focus event after its widget has handled it. No exception leaves an event
+// handler into the toolkit's event loop.
+
+#include <QApplication>
+
+class AfxApplication : public QApplication {
+public:
+    AfxApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,32 @@
+#include "Edit.h"
+
+#include <QLineEdit>
+
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    auto* edit = new QLineEdit(parent ? parent->m_hWnd : nullptr);
+    edit->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    edit->setFrame(false);
+    if (!Attach(edit)) {
+        delete edit;
+        return FALSE;
+    }
+    SetDlgCtrlID(static_cast<int>(id));
+    m_style = style;
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+        if (HWND parent = ::GetParent(edit)) {
+            const int id = CWnd::FromHandle(edit)->GetDlgCtrlID();
+            ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+        }
+    });
+    edit->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+void CEdit::SetSel(int start, int end)
+{
+    auto* edit = qobject_cast<QLineEdit*>(m_hWnd);
+    if (!edit) return;
+    if (end < 0) edit->selectAll();
+    else edit->setSelection(start, end - start);
+}

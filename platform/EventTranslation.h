@@ -1,0 +1,14 @@
+#pragma once
+// Toolkit events as the window messages they stand for.
+
+#include "WinMessages.h"
+
+class QEvent;
+
+// Fills `msg` for a key, mouse, wheel or focus event on `receiver`: the window is the widget
+// the receiver's messages belong to (a viewport's go to its scroll area), the point is in that
+// window's client coordinates. FALSE for every other event.
+bool TranslateEvent(QWidget* receiver, QEvent* event, MSG& msg);
+// The window whose messages a widget's events are.
+QWidget* MessageWindowOf(QWidget* widget);
+void SetMessageWindow(QWidget* source, QWidget* window);

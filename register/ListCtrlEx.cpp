@@ -1,0 +1,371 @@
+#include "ListCtrlEx.h"
+
+#include "core/RuntimeError.h"
+
+#include <algorithm>
+#include <exception>
+
+BEGIN_MESSAGE_MAP(CListCtrlEx, CListCtrl)
+    ON_NOTIFY_REFLECT_EX(NM_DBLCLK, &CListCtrlEx::OnNMDblclk)
+    ON_NOTIFY_REFLECT_EX(NM_CUSTOMDRAW, &CListCtrlEx::OnNMCustomdraw)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The list column from which a double click opens the editor (the amount column on).
+constexpr int kFirstDoubleClickColumn = 5;
+
+bool HasColour(COLORREF back, COLORREF text) { return back != CLR_NONE || text != CLR_NONE; }
+
+} // namespace
+
+CListCtrlEx::CListCtrlEx() = default;
+
+CListCtrlEx::~CListCtrlEx() = default;
+
+CListCtrlEx::ItemData* CListCtrlEx::RowRecord(int row) const
+{
+    return reinterpret_cast<ItemData*>(CListCtrl::GetItemData(row));
+}
+
+void CListCtrlEx::SetDefaultEditor(CWnd* editor) { m_defaultEditor.m_pWnd = editor; }
+
+void CListCtrlEx::SetRowEditor(int row, CWnd* editor)
+{
+    if (!RowRecord(row)) SetItemData(row, 0);
+    if (ItemData* record = RowRecord(row)) record->m_editor.m_pWnd = editor;
+}
+
+BOOL CListCtrlEx::SetItemData(int row, DWORD_PTR value)
+{
+    try {
+        // A record for a row that does not exist would belong to no item.
+        if (row < 0 || row >= GetItemCount()) return FALSE;
+        ItemData* record = RowRecord(row);
+        if (!record) {
+            m_itemDatas.push_back(std::make_unique<ItemData>());
+            record = m_itemDatas.back().get();
+        }
+        record->m_dwData = value;
+        return CListCtrl::SetItemData(row, reinterpret_cast<DWORD_PTR>(record));
+    } catch (const std::exception&) {
+        ReportRuntimeError("SetItemData");
+        return FALSE;
+    }
+}
+
+DWORD_PTR CListCtrlEx::GetItemData(int row)
+{
+    try {
+        const ItemData* record = RowRecord(row);
+        return record ? record->m_dwData : 0;
+    } catch (const std::exception&) {
+        ReportRuntimeError("GetItemData");
+        return 0;
+    }
+}
+
+BOOL CListCtrlEx::SetCellData(int row, int col, DWORD_PTR value)
+{
+    if (row < 0 || row >= GetItemCount() || col < 0 || col >= GetColumnCount()) return FALSE;
+    CellInfo* cell = FindCellInfo(row, col);
+    if (!cell) {
+        if (!RowRecord(row)) SetItemData(row, 0);
+        ItemData* record = RowRecord(row);
+        if (!record) return FALSE;
+        record->m_cells.push_back(std::make_unique<CellInfo>());
+        cell = record->m_cells.back().get();
+        cell->m_nColumn = col;
+    }
+    cell->m_dwData = value;
+    return TRUE;
+}
+
+void CListCtrlEx::SetCellColors(int row, int col, COLORREF back, COLORREF text)
+{
+    if (row < 0 || row >= GetItemCount() || col < 0 || col >= GetColumnCount()) return;
+    if (!FindCellInfo(row, col)) SetCellData(row, col, 0);
+    if (CellInfo* cell = FindCellInfo(row, col)) {
+        cell->m_clrBack = back;
+        cell->m_clrText = text;
+    }
+}
+
+CListCtrlEx::CellInfo* CListCtrlEx::FindCellInfo(int row, int col) const
+{
+    const ItemData* record = RowRecord(row);
+    if (!record) return nullptr;
+    for (const auto& cell : record->m_cells)
+        if (cell->m_nColumn == col) return cell.get();
+    return nullptr;
+}
+
+int CListCtrlEx::GetColumnCount() const
+{
+    CHeaderCtrl* header = const_cast<CListCtrlEx*>(this)->GetHeaderCtrl();
+    return header ? header->GetItemCount() : 0;
+}
+
+int CListCtrlEx::InsertItem(int row, LPCSTR text)
+{
+    const int index = CListCtrl::InsertItem(row, text);
+    if (index >= 0) SetItemData(index, 0);
+    return index;
+}
+
+BOOL CListCtrlEx::DeleteItemData(int row)
+{
+    try {
+        if (row < 0 || row > GetItemCount()) return FALSE;
+        ItemData* record = row < GetItemCount() ? RowRecord(row) : nullptr;
+        if (!record) return TRUE;
+        // The item must not keep pointing at the record it loses.
+        CListCtrl::SetItemData(row, 0);
+        const auto owned = std::find_if(m_itemDatas.begin(), m_itemDatas.end(),
+                                        [record](const auto& candidate) { return candidate.get() == record; });
+        if (owned != m_itemDatas.end()) m_itemDatas.erase(owned);
+        return TRUE;
+    } catch (const std::exception&) {
+        ReportRuntimeError("DeleteItemData");
+        return FALSE;
+    }
+}
+
+BOOL CListCtrlEx::DeleteAllItemsData()
+{
+    try {
+        for (int row = 0; row < GetItemCount(); ++row) CListCtrl::SetItemData(row, 0);
+        m_itemDatas.clear();
+        return TRUE;
+    } catch (const std::exception&) {
+        ReportRuntimeError("DeleteAllItemsData");
+        return FALSE;
+    }
+}
+
+// Columns keep no records of their own; the callers clear them with the rows' data.
+BOOL CListCtrlEx::DeleteAllColumnInfo() { return TRUE; }
+
+void CListCtrlEx::DeleteAllItems()
+{
+    DeleteAllItemsData();
+    CListCtrl::DeleteAllItems();
+}
+
+BOOL CListCtrlEx::Reset()
+{
+    DeleteAllItemsData();
+    if (!CListCtrl::DeleteAllItems()) return FALSE;
+    while (GetColumnCount() > 0)
+        if (!DeleteColumn(0)) break;
+    return GetColumnCount() == 0;
+}
+
+EditorInfo* CListCtrlEx::ChooseEditor(int row, int col)
+{
+    ItemData* record = RowRecord(row);
+    CellInfo* cell = FindCellInfo(row, col);
+    EditorInfo* chosen = &m_defaultEditor;
+    if (cell && cell->m_editor.m_pWnd) chosen = &cell->m_editor;
+    else if (record && record->m_editor.m_pWnd) chosen = &record->m_editor;
+    const bool readOnly = (record && record->m_editor.m_bReadOnly) || (cell && cell->m_editor.m_bReadOnly) ||
+                          chosen->m_bReadOnly;
+    return readOnly || !chosen->m_pWnd ? nullptr : chosen;
+}
+
+BOOL CListCtrlEx::ShowEditor(int row, int col)
+{
+    const ItemData* remembered = row >= 0 && row < GetItemCount() ? RowRecord(row) : nullptr;
+    HideEditor(TRUE);
+    if (remembered) {
+        // Closing the previous editor may have moved the rows.
+        LVFINDINFO find;
+        find.flags = LVFI_PARAM;
+        find.lParam = reinterpret_cast<LPARAM>(remembered);
+        row = FindItem(&find, -1);
+        if (row < 0) return FALSE;
+    }
+    if (row < 0 || row >= GetItemCount() || col < 0 || col >= GetColumnCount()) return FALSE;
+
+    EnsureVisible(row, FALSE);
+    CRect cell;
+    GetSubItemRect(row, col, LVIR_LABEL, cell);
+    CRect client;
+    GetClientRect(&client);
+    const int width = client.Width();
+    if (cell.right > width) Scroll(CSize(cell.Width() > width ? cell.left : cell.right - width, 0));
+    if (cell.left < 0) Scroll(CSize(cell.left, 0));
+    GetSubItemRect(row, col, LVIR_LABEL, cell);
+    const int right = std::min(static_cast<int>(cell.right), width - 4);
+
+    EditorInfo* chosen = ChooseEditor(row, col);
+    if (!chosen) {
+        m_pCurEditor = nullptr;
+        return FALSE;
+    }
+    // A copy: the row's records may be deleted while the editor is open.
+    m_curEditor = *chosen;
+    m_pCurEditor = &m_curEditor;
+    m_nEditRow = m_nTabRow = row;
+    m_nEditCol = m_nTabCol = col;
+
+    SetItemState(-1, 0, LVIS_SELECTED);
+    CWnd* editor = m_pCurEditor->m_pWnd;
+    editor->SetWindowText(GetItemText(row, col));
+    editor->SetParent(this);
+    editor->SetOwner(this);
+    editor->SetWindowPos(nullptr, cell.left, cell.top, right - cell.left, cell.Height(), SWP_SHOWWINDOW);
+    editor->ShowWindow(SW_SHOW);
+    editor->SetFocus();
+    m_hook.Attach(editor->m_hWnd, m_hWnd, nullptr);
+    return TRUE;
+}
+
+void CListCtrlEx::HideEditor(BOOL commit)
+{
+    CSingleLock lock(&m_lock, TRUE);
+    if (!lock.IsLocked()) return;
+    try {
+        if (!m_hook.Detach() || !m_pCurEditor || !m_pCurEditor->m_pWnd) return;
+        m_bEditorOpen = FALSE;
+        CWnd* editor = m_pCurEditor->m_pWnd;
+        editor->ShowWindow(SW_HIDE);
+        const CString text = editor->GetWindowText();
+        if (m_nEditRow >= GetItemCount()) commit = FALSE;
+        if (commit) SetItemText(m_nEditRow, m_nEditCol, text);
+        if (m_nEditRow < GetItemCount()) Update(m_nEditRow);
+        m_pCurEditor = nullptr;
+    } catch (const std::exception&) {
+        ReportRuntimeError("HideEditor");
+    }
+}
+
+BOOL CListCtrlEx::AppendRow() { return FALSE; }
+
+void CListCtrlEx::PreSubclassWindow()
+{
+    m_clrDefaultBack = GetTextBkColor();
+    m_clrDefaultText = GetTextColor();
+    SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_UNDERLINECOLD);
+    ModifyStyle(0, LVS_REPORT);
+    if (CHeaderCtrl* header = GetHeaderCtrl()) m_header.SubclassWindow(header->GetSafeHwnd());
+    CListCtrl::PreSubclassWindow();
+}
+
+LRESULT CListCtrlEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_HIDEEDITOR) HideEditor(static_cast<BOOL>(wParam));
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
+BOOL CListCtrlEx::StepTabCell(BOOL backwards)
+{
+    const int rows = GetItemCount();
+    const int columns = GetColumnCount();
+    const int step = backwards ? -1 : 1;
+    const bool inList = m_nTabRow >= 0 && m_nTabRow < rows && m_nTabCol >= 0 && m_nTabCol < columns;
+    if (inList) {
+        m_nTabCol += step;
+        if (m_nTabCol < 0 || m_nTabCol >= columns) {
+            m_nTabRow += step;
+            m_nTabCol = backwards ? columns - 1 : 0;
+        }
+    } else {
+        m_nTabRow = backwards ? rows - 1 : 0;
+        m_nTabCol = backwards ? columns - 1 : 0;
+    }
+    return m_nTabRow >= 0 && m_nTabRow < rows;
+}
+
+BOOL CListCtrlEx::PreTranslateMessage(MSG* pMsg)
+{
+    const bool tab = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000);
+    if (!tab) return CListCtrl::PreTranslateMessage(pMsg);
+    if (m_pCurEditor && m_pCurEditor->m_pWnd && pMsg->hwnd == m_pCurEditor->m_pWnd->m_hWnd) {
+        PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
+    const BOOL backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (!backwards && GetItemCount() == 0) {
+        if (!AppendRow()) return CListCtrl::PreTranslateMessage(pMsg);
+        m_nTabCol = 0;
+    }
+    if (GetItemCount() == 0 || GetColumnCount() == 0) return CListCtrl::PreTranslateMessage(pMsg);
+    while (StepTabCell(backwards))
+        if (ShowEditor(m_nTabRow, m_nTabCol)) return TRUE;
+    return CListCtrl::PreTranslateMessage(pMsg);
+}
+
+BOOL CListCtrlEx::OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (!pNMHDR) return FALSE;
+    if (m_nClickCol < kFirstDoubleClickColumn) return FALSE;
+    m_row = -1;
+    m_col = -1;
+    m_bEditorOpen = TRUE;
+    *pResult = ShowEditor(m_nClickRow, m_nClickCol);
+    return *pResult != 0;
+}
+
+BOOL CListCtrlEx::OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    try {
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
+        *pResult = 0;
+        switch (draw->nmcd.dwDrawStage) {
+        case CDDS_PREPAINT: *pResult = CDRF_NOTIFYITEMDRAW; return TRUE;
+        case CDDS_ITEMPREPAINT: *pResult = CDRF_NOTIFYSUBITEMDRAW; return TRUE;
+        case CDDS_ITEMPREPAINT | CDDS_SUBITEM: break;
+        default: return FALSE;
+        }
+        const int row = static_cast<int>(draw->nmcd.dwItemSpec);
+        COLORREF back = CLR_NONE;
+        COLORREF text = CLR_NONE;
+        // A cell record with a colour is taken whole, else the row record.
+        if (const CellInfo* cell = FindCellInfo(row, draw->iSubItem); cell && HasColour(cell->m_clrBack, cell->m_clrText)) {
+            back = cell->m_clrBack;
+            text = cell->m_clrText;
+        } else if (const ItemData* record = RowRecord(row); record && HasColour(record->m_clrBack, record->m_clrText)) {
+            back = record->m_clrBack;
+            text = record->m_clrText;
+        }
+        if (back == CLR_NONE) back = m_clrDefaultBack;
+        if (text == CLR_NONE) text = m_clrDefaultText;
+        bool coloured = false;
+        if (back != CLR_NONE) {
+            draw->clrTextBk = back;
+            coloured = true;
+        }
+        if (text != CLR_NONE) {
+            draw->clrText = text;
+            coloured = true;
+        }
+        if (!coloured) return FALSE;
+        *pResult = CDRF_NEWFONT;
+        return TRUE;
+    } catch (const std::exception&) {
+        ReportRuntimeError("OnNMCustomdraw");
+        return FALSE;
+    }
+}
+
+void CListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    LVHITTESTINFO hit;
+    hit.pt = point;
+    SubItemHitTest(&hit);
+    if (hit.iItem == -1) return;
+    m_nHighlightRow = -1;
+    if (m_bEditorOpen) {
+        HideEditor(static_cast<BOOL>(nFlags));
+        m_bEditorOpen = FALSE;
+    } else {
+        m_nClickRow = hit.iItem;
+        m_nClickCol = hit.iSubItem;
+    }
+    if (hit.iSubItem != 4) {
+        m_row = hit.iItem;
+        m_col = hit.iSubItem;
+    }
+}

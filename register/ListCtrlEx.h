@@ -1,0 +1,109 @@
+#pragma once
+// The editable list of the register and of the reports: a record per row and per cell
+// (colours, in-place editor, a user value), each cell drawn in its own colours, an in-place
+// editor over a cell on a double click or Tab, closed when the editor hook reports the end
+// of the edit. The register engine's members live in the same class.
+
+#include "core/ui/MsgHook.h"
+#include "core/ui/MyHeader.h"
+#include "platform/ListCtrl.h"
+#include "platform/Sync.h"
+
+#include <memory>
+#include <vector>
+
+struct EditorInfo {
+    CWnd* m_pWnd = nullptr;
+    BOOL m_bReadOnly = FALSE;
+};
+
+class CListCtrlEx : public CListCtrl {
+public:
+    struct CellInfo {
+        EditorInfo m_editor;
+        COLORREF m_clrBack = CLR_NONE;
+        COLORREF m_clrText = CLR_NONE;
+        DWORD_PTR m_dwData = 0;
+        int m_nColumn = 0;
+    };
+
+    struct ItemData {
+        EditorInfo m_editor;
+        std::vector<std::unique_ptr<CellInfo>> m_cells;
+        COLORREF m_clrBack = CLR_NONE;
+        COLORREF m_clrText = CLR_NONE;
+        DWORD_PTR m_dwData = 0;
+    };
+
+    CListCtrlEx();
+    ~CListCtrlEx() override;
+
+    // Row and cell records (rows and columns are 0-based list indexes).
+    void SetDefaultEditor(CWnd* editor);
+    void SetRowEditor(int row, CWnd* editor);
+    BOOL SetItemData(int row, DWORD_PTR value);
+    DWORD_PTR GetItemData(int row);
+    BOOL SetCellData(int row, int col, DWORD_PTR value);
+    void SetCellColors(int row, int col, COLORREF back, COLORREF text);
+    CellInfo* FindCellInfo(int row, int col) const;
+    int GetColumnCount() const;
+    int InsertItem(int row, LPCSTR text);
+    BOOL DeleteItemData(int row);
+    BOOL DeleteAllItemsData();
+    BOOL DeleteAllColumnInfo();
+    void DeleteAllItems();
+    BOOL Reset();
+
+    // The in-place editor.
+    BOOL ShowEditor(int row, int col);
+    // Closes the open editor and puts its text into the cell; nothing when none is open.
+    void HideEditor(BOOL commit);
+    // Asked for a new row when Tab is pressed in an empty list.
+    virtual BOOL AppendRow();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    CCriticalSection m_lock;
+    std::vector<std::unique_ptr<ItemData>> m_itemDatas;
+    EditorInfo* m_pCurEditor = nullptr;
+    EditorInfo m_defaultEditor;
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
+    int m_nTabRow = -1;
+    int m_nTabCol = -1;
+    COLORREF m_clrDefaultBack = 0;
+    COLORREF m_clrDefaultText = 0;
+    CMsgHook m_hook;
+    CMyHeader m_header;
+
+    // ---- register engine (grid, postings, month lines, automatic entries) ----
+    // ---- end of the register engine ----
+
+    int m_nClickRow = 0;
+    int m_nClickCol = 0;
+    int m_row = 0;
+    int m_col = 0;
+    BOOL m_bEditorOpen = FALSE;
+    int m_nHighlightRow = 0;
+    int m_nHighlightCol = 0;
+    int m_nLineCount = 0;
+    int m_nRClickY = 0;
+    CPoint m_ptRClick;
+
+protected:
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    BOOL OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ItemData* RowRecord(int row) const;
+    EditorInfo m_curEditor;
+    // The editor record of a cell, most specific first; null when the cell refuses editing.
+    EditorInfo* ChooseEditor(int row, int col);
+    // Moves the Tab position one cell on; FALSE when it left the list.
+    BOOL StepTabCell(BOOL backwards);
+};
