@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "DialogControls.h"
+
 #include <QLineEdit>
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -13,12 +15,7 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     }
     SetDlgCtrlID(static_cast<int>(id));
     m_style = style;
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
-        if (HWND parent = ::GetParent(edit)) {
-            const int id = CWnd::FromHandle(edit)->GetDlgCtrlID();
-            ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
-        }
-    });
+    ReportEditChanges(edit);
     edit->setVisible((style & WS_VISIBLE) != 0);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include "MessageQueue.h"
 #include "Seam.h"
 
 UINT EffectiveIcon(UINT type)
@@ -14,5 +15,6 @@ int AfxMessageBox(const CString& text, UINT type) { return MessageBox(text, kApp
 
 int MessageBox(const CString& text, const CString& caption, UINT type)
 {
+    ModalRun run;
     return Seam().ShowMessageBox(text, caption, type);
 }

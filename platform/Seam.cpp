@@ -1,5 +1,7 @@
 #include "Seam.h"
 
+#include "Dialog.h"
+
 #include "MessageBox.h"
 
 #include <QDesktopServices>
@@ -85,6 +87,14 @@ std::vector<MountedVolume> UserSeam::MountedVolumes()
         volumes.push_back(MountedVolume{CString(volume.name().toStdString()), CString(volume.rootPath().toStdString())});
     }
     return volumes;
+}
+
+int UserSeam::RunModalDialog(CDialog& dialog)
+{
+    if (!dialog.CreateForModalRun()) return -1;
+    const int result = dialog.RunModalLoop();
+    dialog.EndModalRun();
+    return result;
 }
 
 UserSeam& Seam() { return g_installed ? *g_installed : RealSeam(); }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CDialog;
+
 struct CalendarDate {
     int year = 0;
     int month = 0; // 1 to 12
@@ -46,6 +48,8 @@ public:
     // Hands the file to the program associated with its type; false when it could not be handed over.
     virtual bool OpenWithAssociatedProgram(const CString& path);
     virtual std::vector<MountedVolume> MountedVolumes();
+    // Runs the dialog modally and returns the value it ended with (-1 when it could not be built).
+    virtual int RunModalDialog(CDialog& dialog);
 };
 
 UserSeam& Seam();

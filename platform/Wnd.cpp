@@ -1,5 +1,6 @@
 #include "Wnd.h"
 
+#include "ComboBox.h"
 #include "EventTranslation.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
@@ -171,6 +172,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
     if (running && running->fromToolkit && running->window == this && running->message == message)
         running->passedToToolkit = true;
     if (message == WM_SETREDRAW && m_hWnd) m_hWnd->setUpdatesEnabled(wParam != 0);
+    if (message == CB_GETDROPPEDSTATE) {
+        const auto* combo = dynamic_cast<const ComboWidget*>(m_hWnd);
+        return combo && combo->IsDroppedDown();
+    }
     return 0;
 }
 

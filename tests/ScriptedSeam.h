@@ -1,13 +1,20 @@
 #pragma once
 // A user seam for tests: a fixed clock, folders of the test's choosing, and message boxes
 // answered from a script and recorded. A box the script did not expect fails the test.
+// Modal dialogs run with the next scripted action, which acts inside the dialog and ends it;
+// a dialog nobody scripted fails the test. While a box or a dialog is "shown" the pending
+// events are processed, as the modal loop of a real one would.
 
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -25,6 +32,7 @@ public:
         SetSeam(nullptr);
         EXPECT_TRUE(answers.empty()) << answers.size() << " scripted box answer(s) never used";
         EXPECT_TRUE(fileChoices.empty()) << fileChoices.size() << " scripted file choice(s) never used";
+        EXPECT_TRUE(dialogActions.empty()) << dialogActions.size() << " scripted dialog(s) never run";
     }
     ScriptedSeam(const ScriptedSeam&) = delete;
     ScriptedSeam& operator=(const ScriptedSeam&) = delete;
@@ -35,6 +43,7 @@ public:
     int ShowMessageBox(const CString& text, const CString& caption, unsigned int type) override
     {
         boxes.push_back(ShownBox{text, caption, type});
+        RunModalLoopOnce();
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected message box: caption \"" << caption.GetString() << "\", text \""
                           << text.GetString() << "\"";
@@ -65,6 +74,34 @@ public:
 
     std::vector<MountedVolume> MountedVolumes() override { return volumes; }
 
+    int RunModalDialog(CDialog& dialog) override
+    {
+        dialogs.push_back(dialog.GetTemplateId());
+        if (dialogActions.empty()) {
+            ADD_FAILURE() << "unexpected modal dialog of template " << dialog.GetTemplateId();
+            return IDCANCEL;
+        }
+        const auto action = dialogActions.front();
+        dialogActions.pop_front();
+        if (!dialog.CreateForModalRun()) {
+            ADD_FAILURE() << "dialog template " << dialog.GetTemplateId() << " could not be built";
+            return -1;
+        }
+        RunModalLoopOnce();
+        if (!dialog.IsModalEnded()) action(dialog);
+        if (!dialog.IsModalEnded()) {
+            ADD_FAILURE() << "the script left dialog " << dialog.GetTemplateId() << " open";
+            dialog.EndDialog(IDCANCEL);
+        }
+        const int result = dialog.GetModalResult();
+        dialog.EndModalRun();
+        return result;
+    }
+
+    // Runs `action` inside the next modal dialog; the action ends it (EndDialog, a click on
+    // its OK or Cancel button).
+    void ActInNextDialog(std::function<void(CDialog&)> action) { dialogActions.push_back(std::move(action)); }
+
     // Chooses `path` in the next file dialog; an empty path cancels it.
     void ChooseFile(const CString& path) { fileChoices.push_back(FileDialogResult{!path.IsEmpty(), path}); }
 
@@ -79,4 +116,12 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<CString> opened;
     std::vector<MountedVolume> volumes;
+    std::deque<std::function<void(CDialog&)>> dialogActions;
+    std::vector<UINT> dialogs; // templates of the dialogs run, in order
+
+private:
+    static void RunModalLoopOnce()
+    {
+        if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    }
 };

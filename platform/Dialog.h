@@ -1,0 +1,70 @@
+#pragma once
+// Dialogs built from the templates of the resource file and run modally through the user seam.
+//
+//   class CStatusdlg : public CDialogEx {
+//   public:
+//       enum { IDD = 199 };
+//       CStatusdlg(CWnd* parent = nullptr) : CDialogEx(IDD, parent) {}
+//   protected:
+//       void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1177, m_combo); }
+//       BOOL OnInitDialog() override;   // CDialogEx::OnInitDialog() first: it runs DoDataExchange
+//       DECLARE_MESSAGE_MAP()
+//   };
+//
+// Enter sends the command IDOK and Escape or the close box IDCANCEL; a dialog without handlers
+// for them ends with IDOK (after taking its data back from the controls) or IDCANCEL.
+
+#include "Wnd.h"
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CWnd* m_pDlgWnd;
+    BOOL m_bSaveAndValidate;
+};
+
+// Attaches `control` to the template's control `id` (once: later exchanges leave it alone).
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+// Moves a text between the control `id` and `value`, in the direction of the exchange.
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog modally through the user seam; returns the value EndDialog was given,
+    // -1 when the dialog could not be built.
+    virtual int DoModal();
+    void EndDialog(int result);
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // The steps of a modal run, for the user seam: build the window with its controls and run
+    // OnInitDialog; then wait for the end; then take the window down.
+    BOOL CreateForModalRun();
+    int RunModalLoop();
+    void EndModalRun();
+    BOOL IsModalEnded() const { return m_bEnded; }
+    int GetModalResult() const { return m_nResult; }
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+protected:
+    virtual void DoDataExchange(CDataExchange*) {}
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+
+private:
+    BOOL m_bEnded = FALSE;
+    int m_nResult = 0;
+};
+
+class CDialogEx : public CDialog {
+public:
+    using CDialog::CDialog;
+};

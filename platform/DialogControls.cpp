@@ -1,0 +1,54 @@
+#include "DialogControls.h"
+
+#include "ComboBox.h"
+#include "ListView.h"
+#include "Wnd.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void SendCommandToParent(QWidget* control, UINT code)
+{
+    HWND parent = GetParent(control);
+    if (!parent) return;
+    const int id = CWnd::FromHandle(control)->GetDlgCtrlID();
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code), reinterpret_cast<LPARAM>(control));
+}
+
+void ReportEditChanges(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { SendCommandToParent(edit, EN_CHANGE); });
+}
+
+QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
+{
+    const QString text = QString::fromStdString(control.text.str());
+    QWidget* widget = nullptr;
+    if (control.kind == "button" || control.kind == "picturebutton") {
+        auto* button = new QPushButton(text, dialog);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommandToParent(button, BN_CLICKED); });
+        widget = button;
+    } else if (control.kind == "edit") {
+        auto* edit = new QLineEdit(text, dialog);
+        ReportEditChanges(edit);
+        widget = edit;
+    } else if (control.kind == "combobox" || control.kind == "droplist") {
+        widget = new ComboWidget(control.kind == "combobox", dialog);
+    } else if (control.kind == "listview") {
+        widget = new ListView(dialog);
+    } else if (control.kind == "groupbox") {
+        widget = new QGroupBox(text, dialog);
+    } else if (control.kind == "static") {
+        widget = new QLabel(text, dialog);
+    }
+    if (!widget) return nullptr;
+    widget->setProperty("cofrinControlId", control.id);
+    widget->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
+                        DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+    widget->setVisible(control.visible);
+    widget->setEnabled(!control.disabled);
+    return widget;
+}
