@@ -1,0 +1,42 @@
+#include "register/ListCtrlEx.h"
+
+#include "core/Conversions.h"
+#include "core/globals.h"
+#include "platform/Seam.h"
+#include "register/EngineText.h"
+
+#include <algorithm>
+
+namespace {
+
+int DaysInMonth(int month, int year)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 31;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+} // namespace
+
+void CListCtrlEx::UpdateMonth(int day)
+{
+    const int wanted = day == -1 ? Seam().Today().day : day;
+    const int target = std::min(wanted, DaysInMonth(g_nMonth, g_nYear));
+
+    const IXMLDOMNodeList lines = GetMonthLines(g_strMonthName);
+    const bool hadLines = lines.length() > 0;
+    const int lastDay = hadLines ? LeadingInteger(ChildText(lines.item(0), 0)).value_or(0) : 0;
+
+    if (target > lastDay) {
+        for (int d = lastDay + 1; d <= target; ++d) {
+            for (int copy = 0; copy < 2; ++copy) {
+                if (hadLines) InsertItem(0, " ");
+                addxmlline(g_strMonthName, 0, IntToBstr(d), L"debit");
+            }
+        }
+        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+    }
+    BuildAutoEntryTable();
+    PlaceAutoEntries();
+}

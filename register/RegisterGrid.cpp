@@ -1,0 +1,113 @@
+#include "register/ListCtrlEx.h"
+
+#include "core/Conversions.h"
+#include "core/globals.h"
+#include "platform/MessageBox.h"
+#include "register/EngineText.h"
+
+#include <algorithm>
+
+namespace {
+
+// The fewest cells a row has; more when the list has more columns or Info stands further right.
+constexpr int kMinimumRowWidth = 30;
+constexpr int kLineChildren = 12;
+
+// The grid column of child k of a line element.
+int LineChildColumn(int k, int info)
+{
+    if (k == 0) return 2;
+    if (k <= 8) return k + 3;
+    return info + (k - 9);
+}
+
+CString WeekdayOf(const CString& dayText)
+{
+    const std::optional<int> day = LeadingInteger(dayText);
+    return day ? DayOfWeekName(*day, g_nMonth, g_nYear) : CString(" ");
+}
+
+IXMLDOMNodePtr MonthElement(const IXMLDOMDocumentPtr& document, const CString& monthName)
+{
+    return document->selectSingleNode(L"//cofrin/register/month[@month=$name]", {{"name", CStringToBstr(monthName)}});
+}
+
+} // namespace
+
+int CListCtrlEx::GridRowWidth(int info)
+{
+    return std::max({kMinimumRowWidth, GetColumnCount(), info + 3});
+}
+
+void CListCtrlEx::LoadMonthGrid(CString monthName)
+{
+    const IXMLDOMNodeList lines = GetMonthLines(monthName);
+    const int n = static_cast<int>(lines.length());
+    const int info = GetRegisterColumn(L"Info");
+    g_grid.assign(static_cast<size_t>(n) + 1, GridRow(static_cast<size_t>(GridRowWidth(info)), " "));
+
+    std::vector<CString> days(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const IXMLDOMNodePtr line = lines.item(i);
+        GridRow& row = g_grid[static_cast<size_t>(i)];
+        row[3].Format("%d", i + 1);
+        for (int k = 0; k < kLineChildren; ++k) row.at(static_cast<size_t>(LineChildColumn(k, info))) = CellText(ChildText(line, k));
+        days[static_cast<size_t>(i)] = ChildText(line, 0);
+    }
+    // The weekday stands once per day, on the day's oldest (bottom) line.
+    for (int i = 0; i < n; ++i) {
+        const bool lastOfDay = i == n - 1 || days[static_cast<size_t>(i)] != days[static_cast<size_t>(i) + 1];
+        g_grid[static_cast<size_t>(i)][1] = lastOfDay ? WeekdayOf(days[static_cast<size_t>(i)]) : CString(" ");
+    }
+
+    SendMessage(WM_SETREDRAW, TRUE, 0);
+    Invalidate(TRUE);
+}
+
+int CListCtrlEx::GetRegisterColumn(const wchar_t* key)
+{
+    const IXMLDOMNodePtr column =
+        g_pYearDoc->selectSingleNode(L"//cofrin/registercolumns/column[@column=$key]", {{"key", key}});
+    const IXMLDOMNodePtr position = column ? column->GetChild(3) : IXMLDOMNodePtr();
+    return position ? WideToInt(position->GetText()) : 0;
+}
+
+IXMLDOMNodeList CListCtrlEx::GetMonthLines(CString monthName) { return GetMonthLines(g_pYearDoc, monthName); }
+
+IXMLDOMNodeList CListCtrlEx::GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName)
+{
+    const IXMLDOMNodePtr month = MonthElement(document, monthName);
+    return month ? month->GetChildNodes() : IXMLDOMNodeList();
+}
+
+IXMLDOMNodePtr CListCtrlEx::get_lines(int index, CString monthName)
+{
+    try {
+        const IXMLDOMNodePtr month = MonthElement(g_pYearDoc, monthName);
+        return month ? month->GetChild(index) : IXMLDOMNodePtr();
+    } catch (...) {
+        AfxMessageBox("runtime error in get_lines() ", MB_OK);
+        return nullptr;
+    }
+}
+
+IXMLDOMNodePtr CListCtrlEx::FindExpenseEntry(const CString& expense, const CString& category)
+{
+    const IXMLDOMNodePtr categoryNode =
+        g_pYearDoc->selectSingleNode(L"//cofrin/catagories/category[@id=$category]", {{"category", CStringToBstr(category)}});
+    if (!categoryNode) return nullptr;
+    return categoryNode->selectSingleNode(L"names/name[@id=$name]", {{"name", CStringToBstr(expense)}});
+}
+
+IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int month)
+{
+    try {
+        const IXMLDOMNodePtr entry = FindExpenseEntry(expense, category);
+        const IXMLDOMNodePtr months = entry ? entry->GetChild(7) : IXMLDOMNodePtr();
+        const IXMLDOMNodePtr record = months ? months->GetChild(month - 1) : IXMLDOMNodePtr();
+        return record ? record->GetChildNodes() : IXMLDOMNodeList();
+    } catch (...) {
+        AfxMessageBox("runtime error in get_expense() ", MB_OK);
+        return IXMLDOMNodeList();
+    }
+}

@@ -1,0 +1,76 @@
+#include "register/ListCtrlEx.h"
+
+#include "core/Conversions.h"
+#include "core/globals.h"
+#include "core/ui/resource.h"
+#include "platform/MessageBox.h"
+
+#include <stdexcept>
+
+namespace {
+
+const wchar_t* const kLineChildNames[] = {L"day",         L"expense",     L"debit",   L"check",
+                                          L"categoty",    L"status",      L"description", L"institution",
+                                          L"account",     L"info",        L"accumulate",  L"typeofentry"};
+
+} // namespace
+
+IXMLDOMNodePtr CListCtrlEx::CreateLineElement()
+{
+    IXMLDOMNodePtr line = g_pYearDoc->createElement(L"item");
+    line->SetAttribute(L"line", L"1");
+    for (const wchar_t* name : kLineChildNames) {
+        IXMLDOMNodePtr child = g_pYearDoc->createElement(name);
+        if (BSTR(name) == L"typeofentry") child->PutText(L"debit");
+        line->appendChild(child);
+    }
+    return line;
+}
+
+void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText)
+{
+    try {
+        IXMLDOMNodePtr month =
+            g_pYearDoc->selectSingleNode(L"//cofrin/register/month[@month=$name]", {{"name", CStringToBstr(monthName)}});
+        if (!month) throw std::out_of_range("no such month");
+        const IXMLDOMNodeList lines = month->selectNodes(L"*");
+
+        IXMLDOMNodePtr line;
+        IXMLDOMNodePtr before;
+        if (lines.length() == 0) {
+            line = month->appendChild(CreateLineElement());
+        } else {
+            before = lines.item(position);
+            if (!before) throw std::out_of_range("no line at the insertion position");
+            line = before->cloneNode(true);
+        }
+        // A copy keeps only the element names of the line it was made from.
+        for (IXMLDOMNodePtr child : line->selectNodes(L"*")) {
+            const BSTR name = child->GetNodeName();
+            child->PutText(name == L"day" ? dayText : name == L"typeofentry" ? typeText : BSTR());
+        }
+        if (before) month->insertBefore(line, before);
+
+        int number = 0;
+        for (IXMLDOMNodePtr child : month->selectNodes(L"*")) child->SetAttribute(L"line", IntToBstr(++number));
+
+        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+        LoadMonthGrid(monthName);
+        RequestRefresh();
+    } catch (...) {
+        AfxMessageBox("runtime error in addxmlline() ", MB_OK);
+    }
+}
+
+void CListCtrlEx::PostButtonClick(int buttonId)
+{
+    CWnd* parent = GetParent();
+    if (!parent) return;
+    CWnd* button = parent->GetDlgItem(buttonId);
+    if (!button) return;
+    parent->PostMessage(WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+}
+
+void CListCtrlEx::RequestRefresh() { PostButtonClick(IDC_REFRESH); }
+
+void CListCtrlEx::RequestUpdate() { PostButtonClick(IDC_UPDATE); }

@@ -1,0 +1,80 @@
+#include "register/ListCtrlEx.h"
+
+#include "core/Conversions.h"
+#include "core/XmlHelpers.h"
+#include "core/globals.h"
+#include "platform/MessageBox.h"
+#include "register/EngineText.h"
+#include "register/GridCell.h"
+
+#include <stdexcept>
+
+namespace {
+
+IXMLDOMNodePtr FindCheck(const IXMLDOMNodeList& lines, long first, const CString& number)
+{
+    for (long i = first; i < lines.length(); ++i) {
+        if (ChildText(lines.item(i), 3) == number) return lines.item(i);
+    }
+    return nullptr;
+}
+
+// What the master file gives for a year without a usable data file.
+bool NamesNoFile(const CString& fileName)
+{
+    return fileName == "no file for this year" || fileName == "not initialized" || fileName.Left(18) == "no entry for year ";
+}
+
+} // namespace
+
+void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*/)
+{
+    if (!g_pYearDoc) throw std::logic_error("no year document");
+    FindOutstandingCheckColumn();
+    const CString number = GridCell(row, 6);
+    int recordIndex = g_nMonth - 1;
+
+    IXMLDOMDocumentPtr document = g_pYearDoc;
+    IXMLDOMNodePtr found = FindCheck(GetMonthLines(monthName), row + 1, number);
+    for (int month = g_nMonth - 1; month >= 1 && !found; --month) found = FindCheck(GetMonthLines(g_monthNames.at(month)), 0, number);
+
+    CString previousYearPath;
+    if (!found) {
+        const CString fileName = GetYearFileName(DecimalText(g_nYear - 1));
+        if (!NamesNoFile(fileName)) {
+            previousYearPath = g_strDataFolder + fileName;
+            IXMLDOMDocumentPtr previousYear;
+            CreateAndLoadDom(previousYear, _variant_t(previousYearPath));
+            found = FindCheck(GetMonthLines(previousYear, "December"), 0, number);
+            if (found) {
+                document = previousYear;
+                recordIndex = 11;
+            }
+        }
+    }
+    if (!found) {
+        AfxMessageBox("Check number not found", MB_OK);
+        return;
+    }
+
+    const IXMLDOMNodePtr entry = document->selectSingleNode(L"//cofrin/catagories/category/names/name[@id=$name]",
+                                                            {{"name", CStringToBstr(ChildText(found, 1))}});
+    // A check line whose expense has no entry still clears; only its record is missing.
+    if (entry) {
+        const IXMLDOMNodePtr record = RequiredChild(RequiredChild(entry, 7), recordIndex);
+        SetChildText(record, 4, "cleared");
+        SetChildText(record, 1, ChildText(found, 2));
+    }
+    SetChildText(found, 5, "cleared");
+
+    const IXMLDOMNodePtr newLine = get_lines(row, monthName);
+    SetChildText(newLine, 11, "posted check");
+    SetChildText(newLine, 10, ChildText(found, 10));
+    SetChildText(newLine, 9, ChildText(found, 9));
+    SetItemText(row, GetRegisterColumn(L"Info"), ChildText(found, 9));
+    for (int k = 1; k <= 8; ++k) SetChildText(newLine, k, ChildText(found, k));
+
+    Invalidate();
+    g_pYearDoc->save(_variant_t(g_strDataFilePath));
+    if (document != g_pYearDoc) document->save(_variant_t(previousYearPath));
+}

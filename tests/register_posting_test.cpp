@@ -1,0 +1,296 @@
+#include "tests/RegisterEngineFixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+struct CellExpectation {
+    int row;
+    const wchar_t* key;
+    const char* text;
+};
+
+struct DocumentExpectation {
+    const wchar_t* query;
+    const char* text;
+};
+
+struct PostingCase {
+    const char* name;
+    std::vector<Line> lines; // newest first
+    std::vector<CellExpectation> cells;
+    std::vector<DocumentExpectation> document;
+    std::vector<ShownBox> boxes;
+};
+
+const wchar_t* const kSalaryJanuary = L"//cofrin/income/name[@id='Salary']/months/record[1]/received";
+
+// January opens from last year's closings, in the opening row's short form:
+// Checking 500.1 / 500.1, Money Market 1000 / 900, Bills 300 / 300, Visa 100.
+const PostingCase kPostingCases[] = {
+    {"CheckWrittenLowersOnlyTheRegister",
+     {{.day = "2", .expense = "Rent", .amount = "40.00", .check = "101", .category = "Household", .status = "pending",
+       .institution = "First Bank", .account = "Checking", .type = "check"}},
+     {{0, L"CHK REG", "460.10"}, {0, L"CHK BANK", "500.1"}, {0, L"CHK PEND", "40.00"}},
+     {},
+     {}},
+    {"PostedCheckLowersOnlyTheBank",
+     {{.day = "9", .expense = "Rent", .amount = "40.00", .check = "101", .category = "Household", .status = "cleared",
+       .institution = "First Bank", .account = "Checking", .type = "posted check"},
+      {.day = "2", .expense = "Rent", .amount = "40.00", .check = "101", .category = "Household", .status = "pending",
+       .institution = "First Bank", .account = "Checking", .type = "check"}},
+     {{0, L"CHK REG", "460.10"}, {0, L"CHK BANK", "460.10"}, {0, L"CHK PEND", "0.00"}, {1, L"CHK PEND", "40.00"}},
+     {},
+     {}},
+    {"SkipChangesNoBalance",
+     {{.day = "3", .expense = "Rent", .amount = "25.00", .category = "Household", .status = "skip",
+       .institution = "First Bank", .account = "Checking"}},
+     {{0, L"CHK REG", "500.10"}, {0, L"CHK BANK", "500.10"}, {0, L"CHK PEND", "0.00"}},
+     {},
+     {}},
+    {"NegativeAmountIsPostedAsAnExpense",
+     {{.day = "3", .expense = "Groceries", .amount = "-30.00", .category = "Household", .institution = "First Bank",
+       .account = "Checking"}},
+     {{0, L"Amount", "30.00"}, {0, L"CHK REG", "470.10"}, {0, L"CHK BANK", "470.10"}},
+     {{L"//cofrin/catagories/category[@id='Household']/names/name[@id='Groceries']/months/record[1]/amount", "30.00"}},
+     {}},
+    {"NegativeAmountsOnAnAccumulatingExpenseAddUp",
+     {{.day = "4", .expense = "Groceries", .amount = "-30.00", .category = "Household", .institution = "First Bank",
+       .account = "Checking"},
+      {.day = "3", .expense = "Groceries", .amount = "20.00", .category = "Household", .institution = "First Bank",
+       .account = "Checking"}},
+     {{0, L"CHK REG", "450.10"}},
+     {{L"//cofrin/catagories/category[@id='Household']/names/name[@id='Groceries']/months/record[1]/amount", "50.00"}},
+     {}},
+    {"RestaurantTipIsPostedButNotShown",
+     {{.day = "3", .expense = "Dining", .amount = "20.00", .category = "Resturants", .institution = "First Bank",
+       .account = "Checking", .info = "5"}},
+     {{0, L"Amount", "20.00"}, {0, L"CHK REG", "475.10"}},
+     {{L"//cofrin/catagories/category[@id='Resturants']/names/name/months/record[1]/amount", "25.00"}},
+     {}},
+    {"CardChargeRaisesTheCardAndNoBank",
+     {{.day = "5", .expense = "Clothes", .amount = "30.00", .category = "Household", .institution = "creditcards",
+       .account = "Visa", .type = "credit card"},
+      {.day = "4", .expense = "Clothes", .amount = "12.00", .category = "Household", .institution = "creditcards",
+       .account = "Visa", .type = "credit card"}},
+     {{0, L"Visa", "142.00"}, {0, L"CHK REG", "500.1"}, {0, L"CHK BANK", "500.1"}, {0, L"CHK PEND", " "}},
+     {{L"//cofrin/catagories/category/names/name[@id='Clothes']/months/record[1]/amount", "30.00"}},
+     {}},
+    {"CardBillPaidByPostedCheckLowersBankAndCard",
+     {{.day = "6", .expense = "Visa", .amount = "50.00", .category = "Credit Cards", .status = "cleared",
+       .institution = "Second Bank", .account = "Bills", .type = "posted check"}},
+     {{0, L"BILLS REG", "300"},
+      {0, L"BILLS BANK", "250.00"},
+      {0, L"Visa", "50.00"},
+      {0, L"MM PEND", "-100.00"},
+      {0, L"CHK PEND", "0.00"}},
+     {},
+     {}},
+    {"DepositsRaiseBalancesAndAddUpInTheIncomeRecord",
+     {{.day = "20", .expense = "Salary", .amount = "100.00", .category = "Income", .institution = "First Bank",
+       .account = "Checking", .type = "deposit"},
+      {.day = "13", .expense = "Salary", .amount = "1500.00", .category = "Income", .institution = "First Bank",
+       .account = "Checking", .type = "deposit"}},
+     {{0, L"CHK REG", "2100.10"}, {0, L"CHK BANK", "2100.10"}, {0, L"CHK PEND", "0.00"}},
+     {{kSalaryJanuary, "1600.00"}},
+     {}},
+    {"DepositTypedNegativeIsStillReceived",
+     {{.day = "13", .expense = "Salary", .amount = "-50.00", .category = "Income", .institution = "First Bank",
+       .account = "Checking", .type = "deposit"}},
+     {{0, L"CHK REG", "550.10"}, {0, L"CHK BANK", "550.10"}},
+     {{kSalaryJanuary, "50.00"}},
+     {}},
+    {"ReceivableRaisesBalancesAndLeavesTheCustomer",
+     {{.day = "7", .expense = "Acme", .amount = "200.00", .category = "Receivables", .institution = "First Bank",
+       .account = "Checking", .info = "17", .type = "receivable"}},
+     {{0, L"CHK REG", "700.10"}, {0, L"CHK BANK", "700.10"}},
+     {{L"//cofrin/receivables/name[@id='Acme']/months/January", "DUMMY000000"}},
+     {}},
+    {"ReceivableOfAnUnknownCustomerIsSkipped",
+     {{.day = "7", .expense = "Nobody", .amount = "200.00", .category = "Receivables", .institution = "First Bank",
+       .account = "Checking", .type = "receivable"}},
+     {{0, L"CHK REG", "500.10"}, {0, L"CHK BANK", "500.10"}},
+     {},
+     {{"", "deposit name not found on line 1 ...skipping", MB_OK}}},
+    {"TransferBetweenBanks",
+     {{.day = "8", .expense = "transfer", .amount = "200.00", .category = "Income", .institution = "First Bank",
+       .account = "Checking", .info = "Second Bank", .accumulate = "Money Market", .type = "deposit"}},
+     {{0, L"CHK REG", "300.10"},
+      {0, L"CHK BANK", "300.10"},
+      {0, L"MM REG", "1200.00"},
+      {0, L"MM BANK", "1100.00"},
+      {0, L"MM PEND", "-100.00"},
+      {0, L"CHK PEND", "0.00"},
+      {0, L"BILLS BANK", "300"}},
+     {{L"//cofrin/income/name[@id='transfer']/months/record[1]/received", "200.00"}},
+     {}},
+    {"TransferToTheSameAccountIsRefused",
+     {{.day = "8", .expense = "transfer", .amount = "200.00", .category = "Income", .institution = "First Bank",
+       .account = "Checking", .info = "First Bank", .accumulate = "Checking", .type = "deposit"}},
+     {{0, L"CHK REG", "500.1"}, {0, L"CHK BANK", "500.1"}, {0, L"MM REG", "1000"}},
+     {},
+     {{"Your to and from account for a move or transfer are the same for line 1 Correct and try again", "cofrin",
+       MB_OK}}},
+    {"UnknownInstitutionPostsNothing",
+     {{.day = "9", .expense = "Rent", .amount = "10.00", .category = "Household", .institution = "Nowhere",
+       .account = "Checking"},
+      {.day = "8", .expense = "Rent", .amount = "10.00", .category = "Household", .institution = "First Bank",
+       .account = "Checking"},
+      {.day = "7", .expense = "Rent", .amount = "10.00", .category = "Household", .institution = "Nowhere",
+       .account = "Checking"}},
+     {{0, L"CHK REG", "490.10"}, {2, L"CHK REG", "500.1"}},
+     {},
+     {{"Institution not found on line 3", "cofrin", MB_OK}, {"Institution not found on line 1", "cofrin", MB_OK}}},
+    {"UnknownCategoryAndExpenseAreSkipped",
+     {{.day = "9", .expense = "Nothing", .amount = "10.00", .category = "Household", .institution = "First Bank",
+       .account = "Checking"},
+      {.day = "8", .expense = "Rent", .amount = "10.00", .category = "Nope", .institution = "First Bank",
+       .account = "Checking"}},
+     {{0, L"CHK REG", "500.1"}},
+     {},
+     {{"", "category for expense on line 2 not found...skipping", MB_OK},
+      {"", "Name of expense on line 1 not found ", MB_OK}}},
+};
+
+void PrintTo(const PostingCase& c, std::ostream* out) { *out << c.name; }
+
+class PostingTable : public RegisterEngineTest, public ::testing::WithParamInterface<PostingCase> {};
+
+} // namespace
+
+TEST_P(PostingTable, PostsTheMonthIntoTheBalanceColumns)
+{
+    const PostingCase& c = GetParam();
+    AddLines("January", c.lines);
+    for (size_t i = 0; i < c.boxes.size(); ++i) seam.Answer(IDOK);
+
+    Recalculate();
+
+    for (const CellExpectation& cell : c.cells) {
+        EXPECT_EQ(Cell(cell.row, cell.key), CString(cell.text)) << "row " << cell.row << " " << WideToUtf8(cell.key);
+    }
+    for (const DocumentExpectation& node : c.document) {
+        EXPECT_EQ(Text(node.query), CString(node.text)) << WideToUtf8(node.query);
+    }
+    ASSERT_EQ(seam.boxes.size(), c.boxes.size());
+    for (size_t i = 0; i < c.boxes.size(); ++i) {
+        EXPECT_EQ(seam.boxes[i].text, c.boxes[i].text);
+        EXPECT_EQ(seam.boxes[i].caption, c.boxes[i].caption);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PostingTable, ::testing::ValuesIn(kPostingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MonthRecalculation = RegisterEngineTest;
+
+TEST_F(MonthRecalculation, FebruaryOpensFromJanuaryAndClosesIntoFebruary)
+{
+    ShowMonth(2);
+    AddLines("February",
+             {{.day = "20", .expense = "Groceries", .amount = "30.00", .category = "Household",
+               .institution = "First Bank", .account = "Checking"},
+              {.day = "15", .expense = "IRA", .amount = "1000.00", .category = "Income", .institution = "Second Bank",
+               .account = "Money Market", .type = "deposit"},
+              {.day = "10", .expense = "Clothes", .amount = "25.00", .category = "Household",
+               .institution = "creditcards", .account = "Visa", .type = "credit card"},
+              {.day = "8", .expense = "Clothes", .amount = "15.00", .category = "Household",
+               .institution = "creditcards", .account = "Visa", .type = "credit card"},
+              {.day = "5", .expense = "Groceries", .amount = "20.00", .category = "Household",
+               .institution = "First Bank", .account = "Checking"},
+              {.day = "1", .expense = "Salary", .amount = "1500.00", .category = "Income", .institution = "First Bank",
+               .account = "Checking", .type = "deposit"}});
+    g_pYearDoc->selectSingleNode(L"//cofrin/income/name[@id='Pension']/months/record[2]/received")->PutText(L"800.00");
+
+    Recalculate();
+
+    EXPECT_EQ(Cell(6, L"CHK REG"), "1234.5");
+    EXPECT_EQ(Cell(6, L"CHK BANK"), "123456.78");
+    EXPECT_EQ(Cell(6, L"Visa"), "80");
+    EXPECT_EQ(Cell(0, L"CHK REG"), "2684.50");
+    EXPECT_EQ(Cell(0, L"CHK BANK"), "124906.78");
+    EXPECT_EQ(Cell(0, L"Visa"), "120.00");
+    EXPECT_EQ(Cell(0, L"MM BANK"), "1900.00");
+
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Feb"), "2684.50");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/bankcolumn/Feb"), "124906.78");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/bankcolumn/Mar"), "0");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[2]/regcolumn/Feb"), "0");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[2]/bankcolumn/Feb"), "2000");
+    EXPECT_EQ(Text(L"//name[@id='Second Bank']/account[1]/regcolumn/Feb"), "2000.00");
+    EXPECT_EQ(Text(L"//financial-institution[@id='creditcards']/names/name[@id='Visa']/Feb"), "120.00");
+    EXPECT_EQ(Text(L"//financial-institution[@id='creditcards']/names/name[@id='Amex']/Feb"), "0");
+
+    EXPECT_EQ(Text(L"//name[@id='Groceries']/months/record[2]/amount"), "50.00");
+    EXPECT_EQ(Text(L"//name[@id='Clothes']/months/record[2]/amount"), "25.00");
+    EXPECT_EQ(Text(L"//income/name[@id='Salary']/months/record[2]/received"), "1500.00");
+    EXPECT_EQ(Text(L"//income/name[@id='Salary']/months/record[1]/received"), "1500.00");
+    EXPECT_EQ(Text(L"//income/name[@id='Pension']/months/record[2]/received"), "0");
+    EXPECT_EQ(Text(L"//rmd[@id='Doe']/group/account/currentdraw"), "12000.000000");
+    EXPECT_EQ(g_strMonthNumber, "2");
+    EXPECT_TRUE(seam.boxes.empty());
+
+    IXMLDOMDocumentPtr saved;
+    CreateAndLoadDom(saved, g_strDataFilePath);
+    EXPECT_EQ(Text(saved, L"//name[@id='First Bank']/account[1]/regcolumn/Feb"), "2684.50");
+}
+
+TEST_F(MonthRecalculation, EmptyMonthClosesWithItsOpeningTexts)
+{
+    ShowMonth(2);
+
+    Recalculate();
+
+    ASSERT_EQ(g_grid.size(), 1u);
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Feb"), "1234.5");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/bankcolumn/Feb"), "123456.78");
+    EXPECT_EQ(Text(L"//financial-institution[@id='creditcards']/names/name[@id='Visa']/Feb"), "80");
+}
+
+TEST_F(MonthRecalculation, StoredShortOpeningIsReadBackTheNextMonth)
+{
+    ShowMonth(2);
+    Recalculate();
+    ShowMonth(3);
+
+    Recalculate();
+
+    EXPECT_EQ(Cell(0, L"CHK REG"), "1234.5");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Mar"), "1234.5");
+}
+
+TEST_F(MonthRecalculation, FailureHalfWayLeavesTheDocumentAsItWas)
+{
+    AddLines("January",
+             {{.day = "5", .expense = "Groceries", .amount = "abc", .category = "Household", .institution = "First Bank",
+               .account = "Checking"},
+              {.day = "4", .expense = "Groceries", .amount = "20.00", .category = "Household",
+               .institution = "First Bank", .account = "Checking"},
+              {.day = "3", .expense = "Salary", .amount = "700.00", .category = "Income", .institution = "First Bank",
+               .account = "Checking", .type = "deposit"}});
+    g_pYearDoc->selectSingleNode(L"//name[@id='Groceries']/months/record[1]/amount")->PutText(L"99.00");
+    const std::filesystem::path before = folder.path() / "before.xml";
+    g_pYearDoc->save(_variant_t(before.string().c_str()));
+
+    list.LoadMonthGrid(g_strMonthName);
+    EXPECT_THROW(list.RecalcMonth(g_strMonthName), std::invalid_argument);
+    g_pYearDoc->save(_variant_t(g_strDataFilePath));
+
+    EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), FileBytes(before));
+}
+
+TEST_F(MonthRecalculation, TransferReachingWithAPositiveAmountStillMovesFromTheFromAccount)
+{
+    AddLines("January", {{.day = "8", .expense = "move", .amount = "200.00", .category = "Household",
+                          .institution = "First Bank", .account = "Checking", .info = "Second Bank",
+                          .accumulate = "Money Market"}});
+    seam.Answer(IDOK);
+    Recalculate();
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].caption, "Name of expense on line 1 not found ");
+
+    list.PostTransfer(0, 200.0);
+
+    EXPECT_EQ(Cell(0, L"CHK REG"), "300.10");
+    EXPECT_EQ(Cell(0, L"MM BANK"), "1100.00");
+}
