@@ -7,9 +7,15 @@
 #include "register/ListCtrlEx.h"
 #include "tests/TempFolder.h"
 
+#include "core/ui/resource.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -25,11 +31,37 @@ public:
     int boxes = 0;
 };
 
+// The main window as the register sees it: the parent of the list, with the refresh and
+// update buttons whose clicks the register posts.
+class MainWindowStandIn : public CWnd {
+public:
+    MainWindowStandIn()
+    {
+        Attach(new QWidget);
+        for (int id : {IDC_REFRESH, IDC_UPDATE}) {
+            buttons.push_back(std::make_unique<CWnd>());
+            buttons.back()->Attach(new QWidget(m_hWnd));
+            buttons.back()->SetDlgCtrlID(id);
+        }
+    }
+    ~MainWindowStandIn() override { DestroyWindow(); }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND) ++commands;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    int commands = 0;
+    std::vector<std::unique_ptr<CWnd>> buttons;
+};
+
 class LargeYear {
 public:
     LargeYear()
     {
         SetSeam(&seam);
+        list.Create(LVS_REPORT, CRect(0, 0, 800, 600), &window, 1000);
         std::ofstream(file) << LargeYearXml();
         g_strDataFolder = CString(folder.path().string()) + "/";
         g_strDataFilePath = g_strDataFolder + "year.xml";
@@ -63,6 +95,7 @@ public:
     TempFolder folder;
     std::filesystem::path file = folder.path() / "large.xml";
     CListCtrlEx list;
+    MainWindowStandIn window;
 };
 
 void BM_RecalcMonth(benchmark::State& state)
@@ -86,8 +119,12 @@ void BM_ExtendEmptyMonthToDay31(benchmark::State& state)
         year.EmptyMonth(L"July");
         state.ResumeTiming();
         year.list.UpdateMonth(31);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["lines"] = static_cast<double>(g_grid.size() - 1);
+    state.counters["refreshes"] = benchmark::Counter(year.window.commands, benchmark::Counter::kAvgIterations);
     state.counters["boxes"] = year.seam.boxes;
 }
 BENCHMARK(BM_ExtendEmptyMonthToDay31)->Unit(benchmark::kMillisecond);
@@ -102,4 +139,11 @@ BENCHMARK(BM_SaveYearFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
