@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "register/ListCtrlEx.h"
+#include "tests/RegisterColumnGlobals.h"
 #include "tests/TempFolder.h"
 
 #include "core/ui/resource.h"
@@ -69,17 +70,7 @@ public:
         g_nYear = 2025;
         g_nMonth = 6;
         g_strMonthName = "June";
-        g_colExpense = list.GetRegisterColumn(L"Expense");
-        g_colAmount = list.GetRegisterColumn(L"Amount");
-        g_colCheck = list.GetRegisterColumn(L"Check");
-        g_colCategory = list.GetRegisterColumn(L"Category");
-        g_colStatus = list.GetRegisterColumn(L"Status");
-        g_colDescription = list.GetRegisterColumn(L"Description");
-        g_colInstitution = list.GetRegisterColumn(L"Institution");
-        g_colAccount = list.GetRegisterColumn(L"Account");
-        g_colInfo = list.GetRegisterColumn(L"Info");
-        g_colAccumulate = list.GetRegisterColumn(L"Accumulate");
-        g_colTypeofentry = list.GetRegisterColumn(L"Typeofentry");
+        SetRegisterColumnGlobals(list);
     }
     ~LargeYear() { SetSeam(nullptr); }
 

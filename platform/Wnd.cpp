@@ -20,6 +20,8 @@
 namespace {
 
 const char* const kControlIdProperty = "cofrinControlId";
+// A click gives the focus as the window's default processing of the press, not before it.
+const char* const kFocusOnClickProperty = "cofrinFocusOnClick";
 
 std::unordered_map<QWidget*, CWnd*> g_attached;
 // Window objects made for widgets that have none, kept as long as their widget.
@@ -91,7 +93,12 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     if (!standIn) {
         standIn = std::make_unique<CWnd>();
         standIn->m_hWnd = hWnd;
-        QObject::connect(hWnd, &QObject::destroyed, [hWnd] { g_standIns.erase(hWnd); });
+        QObject::connect(hWnd, &QObject::destroyed, [hWnd] {
+            const auto gone = g_standIns.find(hWnd);
+            if (gone == g_standIns.end()) return;
+            gone->second->m_hWnd = nullptr;
+            g_standIns.erase(gone);
+        });
     }
     return standIn.get();
 }
@@ -104,6 +111,10 @@ BOOL CWnd::Attach(HWND hWnd)
     m_hWnd = hWnd;
     g_attached[hWnd] = this;
     hWnd->installEventFilter(&WindowBridge::Instance());
+    if (hWnd->focusPolicy() & Qt::ClickFocus) {
+        hWnd->setProperty(kFocusOnClickProperty, true);
+        hWnd->setFocusPolicy(static_cast<Qt::FocusPolicy>(hWnd->focusPolicy() & ~Qt::ClickFocus));
+    }
     QObject::connect(hWnd, &QObject::destroyed, &WindowBridge::Instance(), [this, hWnd] {
         if (m_hWnd != hWnd) return;
         g_attached.erase(hWnd);
@@ -121,6 +132,10 @@ HWND CWnd::Detach()
     if (!hWnd) return nullptr;
     g_attached.erase(hWnd);
     hWnd->removeEventFilter(&WindowBridge::Instance());
+    if (hWnd->property(kFocusOnClickProperty).toBool()) {
+        hWnd->setFocusPolicy(static_cast<Qt::FocusPolicy>(hWnd->focusPolicy() | Qt::ClickFocus));
+        hWnd->setProperty(kFocusOnClickProperty, QVariant());
+    }
     if (auto* area = qobject_cast<QAbstractScrollArea*>(hWnd)) {
         area->viewport()->removeEventFilter(&WindowBridge::Instance());
         SetMessageWindow(area->viewport(), nullptr);
@@ -169,8 +184,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
 {
     CurrentMessage* running = RunningMessage();
-    if (running && running->fromToolkit && running->window == this && running->message == message)
+    if (running && running->fromToolkit && running->window == this && running->message == message) {
         running->passedToToolkit = true;
+        const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+                           message == WM_LBUTTONDBLCLK;
+        if (press && m_hWnd && m_hWnd->property(kFocusOnClickProperty).toBool()) m_hWnd->setFocus(Qt::MouseFocusReason);
+    }
     if (message == WM_SETREDRAW && m_hWnd) m_hWnd->setUpdatesEnabled(wParam != 0);
     if (message == CB_GETDROPPEDSTATE) {
         const auto* combo = dynamic_cast<const ComboWidget*>(m_hWnd);

@@ -6,6 +6,7 @@
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "register/ListCtrlEx.h"
+#include "tests/RegisterColumnGlobals.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
@@ -48,17 +49,7 @@ protected:
         g_nYear = 2025;
         g_strYear = "2025";
         ShowMonth(1);
-        g_colExpense = list.GetRegisterColumn(L"Expense");
-        g_colAmount = list.GetRegisterColumn(L"Amount");
-        g_colCheck = list.GetRegisterColumn(L"Check");
-        g_colCategory = list.GetRegisterColumn(L"Category");
-        g_colStatus = list.GetRegisterColumn(L"Status");
-        g_colDescription = list.GetRegisterColumn(L"Description");
-        g_colInstitution = list.GetRegisterColumn(L"Institution");
-        g_colAccount = list.GetRegisterColumn(L"Account");
-        g_colInfo = list.GetRegisterColumn(L"Info");
-        g_colAccumulate = list.GetRegisterColumn(L"Accumulate");
-        g_colTypeofentry = list.GetRegisterColumn(L"Typeofentry");
+        SetRegisterColumnGlobals(list);
     }
     ~RegisterEngineTest() override
     {
