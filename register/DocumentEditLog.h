@@ -9,7 +9,7 @@
 
 class DocumentEditLog {
 public:
-    void Begin() { m_edits.clear(); }
+    void Clear() { m_edits.clear(); }
     // Throws std::out_of_range for a missing node.
     void Write(const IXMLDOMNodePtr& node, const CString& text);
     void WriteChild(const IXMLDOMNodePtr& node, int k, const CString& text);

@@ -196,7 +196,7 @@ void CListCtrlEx::PostMonthLines(int n)
 void CListCtrlEx::RecalcMonth(CString monthName)
 {
     if (!g_pYearDoc) throw std::logic_error("no year document");
-    m_recalcEdits.Begin();
+    m_recalcEdits.Clear();
     try {
         m_nHighlightRow = -1;
         BuildPostingRecords();
@@ -212,6 +212,7 @@ void CListCtrlEx::RecalcMonth(CString monthName)
         m_recalcEdits.Undo();
         throw;
     }
+    m_recalcEdits.Clear();
     g_pYearDoc->save(_variant_t(g_strDataFilePath));
     SendMessage(WM_SETREDRAW, TRUE, 0);
 }

@@ -294,3 +294,46 @@ TEST_F(MonthRecalculation, TransferReachingWithAPositiveAmountStillMovesFromTheF
     EXPECT_EQ(Cell(0, L"CHK REG"), "300.10");
     EXPECT_EQ(Cell(0, L"MM BANK"), "1100.00");
 }
+
+TEST_F(MonthRecalculation, BlankBankCellOfTheNewestRowKeepsTheStoredClosing)
+{
+    ShowMonth(2);
+    Recalculate();
+    const int bankColumn = list.GetRegisterColumn(L"CHK BANK");
+    g_grid[0][bankColumn] = " ";
+    g_grid[0][list.GetRegisterColumn(L"CHK REG")] = "777.00";
+    seam.Answer(IDOK);
+
+    list.CloseMonthBalances();
+
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].text, "bogus bank closing");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/bankcolumn/Feb"), "123456.78");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Feb"), "777.00");
+}
+
+TEST_F(MonthRecalculation, DistributionWithoutItsIncomeSourceIsReportedOnce)
+{
+    g_pYearDoc->selectSingleNode(L"//rmd[@id='Doe']/group/account/accountname")->PutText(L"Annuity");
+    IXMLDOMNodePtr group = g_pYearDoc->selectSingleNode(L"//rmd[@id='Doe']/group");
+    IXMLDOMNodePtr second = group->GetChild(1)->cloneNode(true);
+    second->GetChild(0)->PutText(L"IRA");
+    group->appendChild(second);
+    seam.Answer(IDOK);
+
+    Recalculate();
+
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].text, "The RMD income Annuity is not found");
+    EXPECT_EQ(BstrToAnsi(group->GetChild(2)->GetChild(3)->GetText()), "0");
+}
+
+TEST_F(MonthRecalculation, InstitutionsAreBanksCardsAndTheCardGroup)
+{
+    EXPECT_TRUE(list.InstitutionExists("First Bank"));
+    EXPECT_TRUE(list.InstitutionExists("Visa"));
+    EXPECT_TRUE(list.InstitutionExists("creditcards"));
+    EXPECT_FALSE(list.InstitutionExists("creditcard"));
+    EXPECT_FALSE(list.InstitutionExists("first bank"));
+    EXPECT_FALSE(list.InstitutionExists(""));
+}
