@@ -9,9 +9,9 @@
 
 namespace {
 
-const wchar_t* const kLineChildNames[] = {L"day",         L"expense",     L"debit",   L"check",
-                                          L"categoty",    L"status",      L"description", L"institution",
-                                          L"account",     L"info",        L"accumulate",  L"typeofentry"};
+const wchar_t* const kLineChildNames[] = {L"day",     L"expense", L"debit",       L"check",
+                                          L"categoty", L"status", L"description", L"institution",
+                                          L"account",  L"info",   L"accumulate",  L"typeofentry"};
 
 } // namespace
 
@@ -19,11 +19,8 @@ IXMLDOMNodePtr CListCtrlEx::CreateLineElement()
 {
     IXMLDOMNodePtr line = g_pYearDoc->createElement(L"item");
     line->SetAttribute(L"line", L"1");
-    for (const wchar_t* name : kLineChildNames) {
-        IXMLDOMNodePtr child = g_pYearDoc->createElement(name);
-        if (BSTR(name) == L"typeofentry") child->PutText(L"debit");
-        line->appendChild(child);
-    }
+    for (const wchar_t* name : kLineChildNames) line->appendChild(g_pYearDoc->createElement(name));
+    line->GetLastChild()->PutText(L"debit");
     return line;
 }
 

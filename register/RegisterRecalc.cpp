@@ -127,24 +127,23 @@ void CListCtrlEx::CarryCards(int r)
 
 bool CListCtrlEx::PrepareExpenseLine(int r, const CString& expense, const CString& category, const CString& amountText)
 {
-    const CString lineNumber = DecimalText(r + 1);
     if (IsBlank(expense)) return false;
     double tip = 0;
     if (category == "Resturants" && !IsBlank(GridCell(r, g_colInfo))) tip = CStringToFloat(GridCell(r, g_colInfo));
 
     if (!m_categories.Find(category)) {
-        MessageBox("", "category for expense on line " + lineNumber + " not found...skipping", MB_OK);
+        MessageBox("", "category for expense on line " + DecimalText(r + 1) + " not found...skipping", MB_OK);
         return false;
     }
     const IXMLDOMNodePtr entry = m_expenses.Find(expense);
     if (!entry) {
-        MessageBox("", "Name of expense on line " + lineNumber + " not found ", MB_OK);
+        MessageBox("", "Name of expense on line " + DecimalText(r + 1) + " not found ", MB_OK);
         return false;
     }
     const IXMLDOMNodePtr record = RequiredChild(RequiredChild(entry, 7), g_nMonth - 1);
 
     if (!InstitutionExists(GridCell(r, g_colInstitution))) {
-        AfxMessageBox("Institution not found on line " + lineNumber, MB_OK);
+        AfxMessageBox("Institution not found on line " + DecimalText(r + 1), MB_OK);
         return !IsBlank(amountText);
     }
     if (IsBlank(amountText)) return false;
@@ -157,7 +156,7 @@ bool CListCtrlEx::PrepareExpenseLine(int r, const CString& expense, const CStrin
     if (m_amount < 0) {
         m_amount = -m_amount;
         GridCell(r, g_colAmount) = AmountToText(m_amount);
-        // An accumulating record adds the line below like any other line.
+        // An accumulating record gets the positive amount added to its total further on.
         if (!accumulates) m_recalcEdits.WriteChild(record, 1, AmountToText(m_amount));
     }
     if (accumulates) {
