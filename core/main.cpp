@@ -1,26 +1,17 @@
-// Until the main window exists, the program opens the current year's data file, says what
-// it found, and ends.
+// Starts cofrin in the folder that holds its installation files (res/ and the help document).
 
-#include "core/Conversions.h"
+#include "core/CofrinApp.h"
 #include "core/DataFolder.h"
-#include "core/XmlHelpers.h"
-#include "core/globals.h"
-#include "platform/Seam.h"
+#include "platform/Resources.h"
 
-#include <QCoreApplication>
-#include <cstdio>
+#include "platform/Application.h"
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    AfxApplication application(argc, argv);
+    SetResourceFile("res/resources.xml");
     LocateDataFolder();
-    g_strYear.Format("%d", Seam().Today().year);
-    CreateAndLoadDom(g_pMasterDoc, DataFilePath("cofrin.xml"));
-    g_strDataFileName = GetYearFileName(g_strYear);
-    g_strDataFilePath = DataFilePath(g_strDataFileName);
-    CreateAndLoadDom(g_pYearDoc, g_strDataFilePath);
-    const long months = g_pYearDoc->selectNodes(L"//cofrin/register/month").length();
-    std::printf("cofrin: data folder %s, year %s: %s (%ld register months)\n", g_strDataFolder.GetString(),
-                g_strYear.GetString(), g_strDataFileName.GetString(), months);
+    InstallMissingDataFiles("res");
+    theApp.InitInstance();
     return 0;
 }

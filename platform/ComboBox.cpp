@@ -1,5 +1,6 @@
 #include "ComboBox.h"
 
+#include "ControlIds.h"
 #include "DialogControls.h"
 
 #include <QAbstractItemView>
@@ -30,9 +31,9 @@ ComboWidget* CComboBox::Combo() const { return dynamic_cast<ComboWidget*>(m_hWnd
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     auto* combo = new ComboWidget((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN, parent ? parent->m_hWnd : nullptr);
-    combo->setProperty("cofrinControlId", static_cast<int>(id));
+    SetControlId(combo, static_cast<int>(id));
     combo->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (!Attach(combo)) {
+    if (!AttachCreated(combo)) {
         delete combo;
         return FALSE;
     }

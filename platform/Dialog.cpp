@@ -95,7 +95,7 @@ BOOL CDialog::CreateForModalRun()
         QWidget* created = CreateTemplateControl(control, widget);
         if (created && control.stretch) widget->AddStretching(created);
     }
-    Attach(widget);
+    AttachCreated(widget);
     OnInitDialog();
     return TRUE;
 }

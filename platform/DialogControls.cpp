@@ -1,6 +1,7 @@
 #include "DialogControls.h"
 
 #include "ComboBox.h"
+#include "ControlIds.h"
 #include "ListView.h"
 #include "Wnd.h"
 
@@ -45,7 +46,7 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
         widget = new QLabel(text, dialog);
     }
     if (!widget) return nullptr;
-    widget->setProperty("cofrinControlId", control.id);
+    SetControlId(widget, control.id);
     widget->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
                         DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
     widget->setVisible(control.visible);

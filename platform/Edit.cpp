@@ -9,7 +9,7 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     auto* edit = new QLineEdit(parent ? parent->m_hWnd : nullptr);
     edit->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     edit->setFrame(false);
-    if (!Attach(edit)) {
+    if (!AttachCreated(edit)) {
         delete edit;
         return FALSE;
     }

@@ -1,7 +1,7 @@
 #include "ListCtrl.h"
 
+#include "ControlIds.h"
 #include "ListView.h"
-#include "MessageQueue.h"
 
 #include <QItemSelectionModel>
 #include <QScrollBar>
@@ -35,13 +35,14 @@ ListView* CListCtrl::View() const { return dynamic_cast<ListView*>(m_hWnd); }
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     auto* view = new ListView(parent ? parent->m_hWnd : nullptr);
-    view->setProperty("cofrinControlId", static_cast<int>(id));
+    SetControlId(view, static_cast<int>(id));
     view->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (!SubclassWindow(view)) {
+    if (!AttachCreated(view)) {
         delete view;
         return FALSE;
     }
-    m_style = style;
+    PreSubclassWindow();
+    m_style |= style;
     view->setVisible((style & WS_VISIBLE) != 0);
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include "ComboBox.h"
+#include "ControlIds.h"
 #include "EventTranslation.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const char* const kControlIdProperty = "cofrinControlId";
 // A click gives the focus as the window's default processing of the press, not before it.
 const char* const kFocusOnClickProperty = "cofrinFocusOnClick";
 
@@ -77,10 +77,9 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
-    if (m_hWnd) {
-        QWidget* widget = Detach();
-        delete widget;
-    }
+    const bool owned = m_bOwnsWidget;
+    QWidget* widget = Detach();
+    if (owned) delete widget;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return hWnd ? WindowOfWidget(hWnd) : nullptr; }
@@ -126,9 +125,17 @@ BOOL CWnd::Attach(HWND hWnd)
     return TRUE;
 }
 
+BOOL CWnd::AttachCreated(HWND hWnd)
+{
+    if (!Attach(hWnd)) return FALSE;
+    m_bOwnsWidget = true;
+    return TRUE;
+}
+
 HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
+    m_bOwnsWidget = false;
     if (!hWnd) return nullptr;
     g_attached.erase(hWnd);
     hWnd->removeEventFilter(&WindowBridge::Instance());
@@ -261,7 +268,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 LRESULT SendNotifyToParent(HWND control, NMHDR& header)
 {
     header.hwndFrom = control;
-    header.idFrom = static_cast<UINT_PTR>(control ? control->property(kControlIdProperty).toInt() : 0);
+    header.idFrom = static_cast<UINT_PTR>(ControlIdOf(control));
     const LPARAM record = reinterpret_cast<LPARAM>(&header);
     if (HWND parent = GetParent(control)) return SendMessage(parent, WM_NOTIFY, header.idFrom, record);
     LRESULT result = 0;
@@ -301,12 +308,12 @@ CWnd* CWnd::GetOwner() const { return m_pOwner ? m_pOwner : GetParent(); }
 
 void CWnd::SetOwner(CWnd* owner) { m_pOwner = owner; }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->property(kControlIdProperty).toInt() : 0; }
+int CWnd::GetDlgCtrlID() const { return ControlIdOf(m_hWnd); }
 
 int CWnd::SetDlgCtrlID(int id)
 {
     const int previous = GetDlgCtrlID();
-    if (m_hWnd) m_hWnd->setProperty(kControlIdProperty, id);
+    if (m_hWnd) SetControlId(m_hWnd, id);
     return previous;
 }
 
@@ -314,7 +321,7 @@ CWnd* CWnd::GetDlgItem(int id) const
 {
     if (!m_hWnd) return nullptr;
     for (QWidget* child : m_hWnd->findChildren<QWidget*>()) {
-        if (child->property(kControlIdProperty).toInt() == id) return FromHandle(child);
+        if (ControlIdOf(child) == id) return FromHandle(child);
     }
     return nullptr;
 }

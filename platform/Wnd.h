@@ -44,6 +44,8 @@ public:
 
     // Attaches this object to an existing widget, which it then receives messages for.
     BOOL Attach(HWND hWnd);
+    // Attaches a widget this object made: the object deletes it when it goes first.
+    BOOL AttachCreated(HWND hWnd);
     HWND Detach();
     // Attaches and lets the class adjust the window first (PreSubclassWindow).
     BOOL SubclassWindow(HWND hWnd);
@@ -126,6 +128,7 @@ private:
                    LRESULT* result);
 
     CWnd* m_pOwner = nullptr;
+    bool m_bOwnsWidget = false;
     friend class WindowBridge;
     friend LRESULT SendNotifyToParent(HWND control, NMHDR& header);
 };

@@ -1,0 +1,162 @@
+// The main window: its controls, its message map and its initialisation.
+
+#include "core/ui/CofrinDlg.h"
+
+#include "core/Conversions.h"
+#include "core/DataFolder.h"
+#include "core/globals.h"
+#include "core/ui/MonthButtons.h"
+#include "core/ui/resource.h"
+#include "platform/MessageBox.h"
+#include "platform/Seam.h"
+#include "platform/Shell.h"
+
+#include <filesystem>
+
+namespace {
+
+struct PictureButton {
+    int id;
+    const char* image;
+    int tip;
+};
+
+// In the order of m_pictureButtons.
+constexpr PictureButton kPictureButtons[] = {
+    {1218, "res/refresh.bmp", 103},      {1220, "res/update.bmp", 104},      {1222, "res/dollarsignred.bmp", 105},
+    {1224, "res/Piggy Bank.bmp", 111},   {1223, "res/receivable.bmp", 106}, {1221, "res/bank.bmp", 107},
+    {1227, "res/Credit Card.bmp", 108},  {1229, "res/cat.bmp", 110},        {1228, "res/desc.bmp", 109},
+};
+
+constexpr int kRegisterList = 1000;
+constexpr int kCellEditor = 1004;
+constexpr int kHiddenRefreshButton = 1056;
+constexpr UINT kCommandExit = 32812;
+constexpr UINT kCommandRefresh = 32873;
+constexpr UINT kCommandUpdateAllMonths = 32842;
+constexpr UINT kCommandHelp = 57668;
+constexpr UINT kCommandDisplayDataFile = 32886;
+constexpr UINT kCommandSaveDataFile = 32878;
+constexpr UINT kFirstCustomerCommand = 2000;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
+    ON_COMMAND(kCommandExit, &CCofrinDlg::OnBnClickedCancel)
+    ON_BN_CLICKED(IDCANCEL, &CCofrinDlg::OnBnClickedCancel)
+    ON_BN_CLICKED(IDOK, &CCofrinDlg::OnBnClickedOk)
+    ON_COMMAND(kCommandRefresh, &CCofrinDlg::OnToolsRefresh)
+    ON_BN_CLICKED(IDC_REFRESH, &CCofrinDlg::OnBnClickedRefresh)
+    ON_BN_CLICKED(kHiddenRefreshButton, &CCofrinDlg::OnBnClickedRefresh)
+    ON_BN_CLICKED(IDC_UPDATE, &CCofrinDlg::OnToolsUpdate)
+    ON_COMMAND(kCommandUpdateAllMonths, &CCofrinDlg::OnToolsUpdateallmonths)
+    ON_COMMAND_RANGE(32828, 32834, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND_RANGE(32844, 32844, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND_RANGE(32879, 32879, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND(kCommandHelp, &CCofrinDlg::OnHelp)
+    ON_COMMAND(kCommandDisplayDataFile, &CCofrinDlg::OnDataDisplaydatafile)
+    ON_COMMAND(kCommandSaveDataFile, &CCofrinDlg::OnDataSavedatafile)
+    ON_COMMAND_RANGE(1160, 1215, &CCofrinDlg::OnMonthButton)
+    ON_COMMAND_RANGE(kFirstCustomerCommand, 3000, &CCofrinDlg::OnCustomerMenu)
+    ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
+END_MESSAGE_MAP()
+
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kCellEditor, m_edit);
+    DDX_Control(pDX, kRegisterList, m_list);
+    for (size_t i = 0; i < m_monthButtons.size(); ++i) DDX_Control(pDX, kMonthButtonIds[i], m_monthButtons[i]);
+    for (size_t i = 0; i < m_pictureButtons.size(); ++i) DDX_Control(pDX, kPictureButtons[i].id, m_pictureButtons[i]);
+}
+
+BOOL CCofrinDlg::OnInitDialog()
+{
+    try {
+        CDialog::OnInitDialog();
+        LoadPictureButtons();
+        m_toolTip.Create(this);
+        for (const PictureButton& button : kPictureButtons) m_toolTip.AddWindowTool(GetDlgItem(button.id), button.tip);
+
+        g_monthNames.clear();
+        for (int month = 0; month <= 12; ++month) g_monthNames.push_back(MonthName(month));
+        m_list.m_nHighlightRow = -1;
+
+        const CalendarDate today = Seam().Today();
+        g_strTodayMonth.Format("%d", today.month);
+        g_strMonthNumber = g_strTodayMonth;
+        g_nMonth = today.month;
+        g_strTodayYear.Format("%d", today.year);
+        g_strYear = g_strTodayYear;
+        g_nYear = today.year;
+        g_strToday.Format("%d/%d/%d", today.month, today.day, today.year);
+        g_strMonthName = g_monthNames[static_cast<size_t>(g_nMonth)];
+
+        LocateDataFolder();
+        if (!ChooseYearFile()) return TRUE;
+        CheckGoogleDriveBackupFolder();
+
+        initcolumns();
+        m_list.m_row = 666;
+        m_list.m_bEditorOpen = FALSE;
+        m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_UNDERLINECOLD);
+        m_registerFont.CreatePointFont(90, "Courier New");
+        SetWindowFont(m_list, m_registerFont);
+
+        SetWindowText(g_strMonthName + " " + g_strYear);
+        m_list.UpdateMonth(-1);
+        FillcofrinListBox(g_strMonthName, g_nMonth);
+        m_list.FindOutstandingCheckColumn();
+        m_list.LoadMonthGrid(g_strMonthName);
+        m_list.RecalcMonth(g_strMonthName);
+
+        ColourMonthButtons();
+        BuildCustomersMenu();
+    } catch (...) {
+        AfxMessageBox("runtime error in OnInitDialog() ", MB_OK);
+    }
+    return TRUE;
+}
+
+void CCofrinDlg::LoadPictureButtons()
+{
+    for (size_t i = 0; i < m_pictureButtons.size(); ++i) m_pictureButtons[i].SetImageFromFile(kPictureButtons[i].image);
+}
+
+void CCofrinDlg::CheckGoogleDriveBackupFolder()
+{
+    if (GetVolumeLabel("G:\\") != "Google Drive") {
+        AfxMessageBox("the app has detected that either you do not have a Google Drive or it is at a drive letter "
+                      "other than G   This is where a backup of your data file is copied. This is in addition to "
+                      "your datafile being backed up in Documants/cofrin/backup",
+                      MB_OK);
+        return;
+    }
+    const std::filesystem::path folder = DrivePath(kGoogleDriveBackupFolder).str();
+    if (std::filesystem::exists(folder)) return;
+    if (!std::filesystem::create_directories(folder)) AfxMessageBox("no directory was created on google drive", MB_OK);
+}
+
+void CCofrinDlg::ColourMonthButtons()
+{
+    CMFCButton::EnableWindowsTheming(FALSE);
+    for (CMFCButton& button : m_monthButtons) button.SetFaceColor(kMonthButtonFace);
+    m_pCurMonthButton = &m_monthButtons[static_cast<size_t>(g_nMonth - 1)];
+    m_pCurMonthButton->SetFaceColor(kCurrentMonthButtonFace);
+}
+
+void CCofrinDlg::BuildCustomersMenu()
+{
+    CMenu customers;
+    customers.CreatePopupMenu();
+    const IXMLDOMNodeList names = g_pYearDoc->selectNodes(L"//cofrin/receivables/name");
+    for (long i = 0; i < names.length(); ++i) {
+        customers.AppendMenu(MF_STRING, kFirstCustomerCommand + static_cast<UINT>(i),
+                             BstrToAnsi(names.item(i)->GetAttribute(L"id")));
+    }
+    CMenu bar = GetWindowMenu(*this);
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(customers.m_hMenu), "Customers");
+    DrawMenuBar(*this);
+}

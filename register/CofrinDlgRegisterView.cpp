@@ -1,0 +1,157 @@
+// The register of the displayed month in the main window: columns from the data file, one
+// row per line, and its redisplay on a month change, a refresh or an update.
+
+#include "core/ui/CofrinDlg.h"
+
+#include "core/Conversions.h"
+#include "core/XmlHelpers.h"
+#include "core/globals.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+CString ChildText(const IXMLDOMNodePtr& node, int k)
+{
+    const IXMLDOMNodePtr child = node->GetChild(k);
+    return child ? BstrToAnsi(child->GetText()) : CString();
+}
+
+int ChildNumber(const IXMLDOMNodePtr& node, int k)
+{
+    const IXMLDOMNodePtr child = node->GetChild(k);
+    return child ? WideToInt(child->GetText()) : 0;
+}
+
+} // namespace
+
+void CCofrinDlg::initcolumns()
+{
+    try {
+        g_colExpense = m_list.GetRegisterColumn(L"Expense");
+        g_colAmount = m_list.GetRegisterColumn(L"Amount");
+        g_colCheck = m_list.GetRegisterColumn(L"Check");
+        g_colCategory = m_list.GetRegisterColumn(L"Category");
+        g_colStatus = m_list.GetRegisterColumn(L"Status");
+        g_colDescription = m_list.GetRegisterColumn(L"Description");
+        g_colInstitution = m_list.GetRegisterColumn(L"Institution");
+        g_colAccount = m_list.GetRegisterColumn(L"Account");
+        g_colInfo = m_list.GetRegisterColumn(L"Info");
+        g_colAccumulate = m_list.GetRegisterColumn(L"Accumulate");
+        g_colTypeofentry = m_list.GetRegisterColumn(L"Typeofentry");
+    } catch (...) {
+        AfxMessageBox("runtime error in initcolumns() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::AddcofrinColumns()
+{
+    try {
+        const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+        m_list.InsertColumn(0, "", LVCFMT_LEFT, 1);
+        for (long k = 0; k < columns.length(); ++k) {
+            const IXMLDOMNodePtr column = columns.item(k);
+            const int position = ChildNumber(column, 3);
+            const int width = ChildNumber(column, 1);
+            if (k == 0) {
+                m_list.InsertColumn(1, "DAY", LVCFMT_LEFT, 6 * width);
+            } else if (k == 1) {
+                m_list.InsertColumn(2, "DATE", LVCFMT_LEFT, 6 * width);
+            } else if (k == 2) {
+                m_list.InsertColumn(3, "ITEM", LVCFMT_LEFT, 50);
+            } else {
+                m_list.InsertColumn(position, ChildText(column, 0), LVCFMT_LEFT, 6 * width);
+                if (ChildText(column, 2) == "outstanding check") m_nOutstandingCol = position;
+            }
+            m_list.SetDefaultEditor(&m_edit);
+        }
+    } catch (...) {
+        AfxMessageBox("runtime error in AddcofrinColumns() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::FillcofrinListBox(CString monthName, int)
+{
+    try {
+        const int lines = static_cast<int>(m_list.GetMonthLines(monthName).length());
+        m_list.m_nLineCount = lines;
+        m_list.Reset();
+        AddcofrinColumns();
+        for (int i = 0; i < lines; ++i) {
+            m_list.InsertItem(i, " ");
+            m_list.SetRowEditor(i, &m_edit);
+        }
+    } catch (...) {
+        AfxMessageBox("runtime error in FillcofrinListBox() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::displayMonth(CString monthText)
+{
+    try {
+        Invalidate();
+        if ((monthText == g_strTodayMonth && g_strTodayYear == g_strYear) || monthText == "13") m_nDaysInMonth = -1;
+        const int lines = static_cast<int>(m_list.GetMonthLines(g_strMonthName).length());
+        if (lines == 0) {
+            AfxMessageBox("You tying to load the month of " + g_strMonthName +
+                              " which has no entries and its not the current calendar month",
+                          MB_OK);
+            return;
+        }
+        m_list.m_nLineCount = lines;
+        SetWindowText(g_strMonthName + " " + g_strYear);
+        FillcofrinListBox(g_strMonthName, g_nMonth);
+        m_list.LoadMonthGrid(g_strMonthName);
+        m_list.UpdateMonth(m_nDaysInMonth);
+        m_list.RecalcMonth(g_strMonthName);
+    } catch (...) {
+        AfxMessageBox("runtime error in displayMonth() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::OnToolsRefresh()
+{
+    try {
+        // A reload that fails must not leave an empty document that the next save writes over the year.
+        IXMLDOMDocumentPtr reloaded;
+        CreateAndLoadDom(reloaded, g_strDataFilePath);
+        if (reloaded->GetDocumentElement()) {
+            g_pYearDoc = reloaded;
+        } else if (g_pYearDoc && g_pYearDoc->GetDocumentElement()) {
+            AfxMessageBox("The data file " + g_strDataFilePath +
+                              " could not be read again. The register goes on with the data it holds.",
+                          MB_OK);
+        }
+        initcolumns();
+        m_list.DeleteAllItemsData();
+        m_list.DeleteAllColumnInfo();
+        FillcofrinListBox(g_strMonthName, g_nMonth);
+        m_list.LoadMonthGrid(g_strMonthName);
+        m_list.RecalcMonth(g_strMonthName);
+    } catch (...) {
+        AfxMessageBox("runtime error in OnToolsRefresh() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::OnToolsUpdate()
+{
+    try {
+        m_list.UpdateMonth(m_nDaysInMonth);
+        Invalidate();
+        m_list.RecalcMonth(g_strMonthName);
+    } catch (...) {
+        AfxMessageBox("runtime error in OnToolsUpdate() ", MB_OK);
+    }
+}
+
+void CCofrinDlg::OnToolsUpdateallmonths()
+{
+    try {
+        for (int month = 1; month <= 12; ++month) {
+            g_strMonthName = g_monthNames[static_cast<size_t>(month)];
+            g_nMonth = month;
+            displayMonth("13");
+        }
+    } catch (...) {
+        AfxMessageBox("runtime error in OnToolsUpdateallmonths() ", MB_OK);
+    }
+}
