@@ -27,9 +27,8 @@ void CListCtrlEx::PostDeposit(int r, CString category, BSTR expense, CString amo
     }
 
     const IXMLDOMNodePtr source = m_incomeSources.Find(BstrToAnsi(expense));
-    if (!source || !InstitutionExists(GridCell(r, g_colInstitution))) return;
+    if (!source || !InstitutionExists(GridCell(r, g_colInstitution)) || IsNoAmount(amountText)) return;
     const IXMLDOMNodePtr received = RequiredChild(RequiredChild(RequiredChild(source, 6), g_nMonth - 1), 1);
-    if (IsNoAmount(amountText)) return;
     // A deposit typed negative is still money received, as the balances take it.
     const double amount = std::fabs(CStringToFloat(amountText));
     m_recalcEdits.Write(received, AmountToText(CStringToFloat(BstrToAnsi(received->GetText())) + amount));
