@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "DialogControls.h"
+#include "Menu.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
 #include "Resources.h"
@@ -96,6 +97,7 @@ BOOL CDialog::CreateForModalRun()
         if (created && control.stretch) widget->AddStretching(created);
     }
     AttachCreated(widget);
+    if (layout->menu) AttachTemplateMenu(*this, layout->menu);
     OnInitDialog();
     return TRUE;
 }
