@@ -4,7 +4,6 @@
 #include "ListView.h"
 
 #include <QItemSelectionModel>
-#include <QScrollBar>
 
 namespace {
 
@@ -220,9 +219,8 @@ BOOL CListCtrl::EnsureVisible(int item, BOOL partialOk)
     const int top = view->rowViewportPosition(item);
     const int bottom = top + view->rowHeight(item);
     const int height = view->viewport()->height();
-    QScrollBar* bar = view->verticalScrollBar();
-    if (top < 0 && !(partialOk && bottom > 0)) bar->setValue(bar->value() + top);
-    else if (bottom > height && !(partialOk && top < height)) bar->setValue(bar->value() + bottom - height);
+    if (top < 0 && !(partialOk && bottom > 0)) view->ScrollBy(0, top);
+    else if (bottom > height && !(partialOk && top < height)) view->ScrollBy(0, bottom - height);
     return TRUE;
 }
 
@@ -266,8 +264,7 @@ BOOL CListCtrl::Scroll(CSize size)
 {
     ListView* view = View();
     if (!view) return FALSE;
-    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + size.cx);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + size.cy);
+    view->ScrollBy(size.cx, size.cy);
     return TRUE;
 }
 

@@ -183,6 +183,13 @@ ListView::ListView(QWidget* parent) : QTableView(parent), m_model(*this), m_dele
 
 ListView::~ListView() { setModel(nullptr); }
 
+void ListView::ScrollBy(int dx, int dy)
+{
+    updateGeometries();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+}
+
 void ListView::ApplyExtendedStyle() { setShowGrid((extendedStyle & LVS_EX_GRIDLINES) != 0); }
 
 CString ListView::TextOf(int row, int column) const

@@ -89,6 +89,8 @@ public:
     COLORREF textBackColour = RGB(255, 255, 255);
 
     void ApplyExtendedStyle();
+    // Scrolls by pixels, with the scroll ranges brought up to date with the columns first.
+    void ScrollBy(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
