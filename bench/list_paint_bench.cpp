@@ -1,6 +1,5 @@
 // One full repaint of a register-sized list whose owner answers every text and colour.
 
-#include "platform/Application.h"
 #include "platform/ListView.h"
 #include "register/ListCtrlEx.h"
 
@@ -82,13 +81,3 @@ void BM_VisibleRepaint(benchmark::State& state)
 BENCHMARK(BM_VisibleRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    AfxApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
