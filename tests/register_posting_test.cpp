@@ -259,16 +259,24 @@ TEST_F(MonthRecalculation, StoredShortOpeningIsReadBackTheNextMonth)
     EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Mar"), "1234.5");
 }
 
-TEST_F(MonthRecalculation, FailureHalfWayLeavesTheDocumentAsItWas)
+struct FailureCase {
+    const char* name;
+    const wchar_t* badNode; // given a text that is no number
+};
+
+class FailingRecalculation : public RegisterEngineTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailingRecalculation, LeavesTheDocumentAsItWas)
 {
     AddLines("January",
-             {{.day = "5", .expense = "Groceries", .amount = "abc", .category = "Household", .institution = "First Bank",
-               .account = "Checking"},
+             {{.day = "5", .expense = "Groceries", .amount = "25.00", .category = "Household",
+               .institution = "First Bank", .account = "Checking"},
               {.day = "4", .expense = "Groceries", .amount = "20.00", .category = "Household",
                .institution = "First Bank", .account = "Checking"},
               {.day = "3", .expense = "Salary", .amount = "700.00", .category = "Income", .institution = "First Bank",
                .account = "Checking", .type = "deposit"}});
     g_pYearDoc->selectSingleNode(L"//name[@id='Groceries']/months/record[1]/amount")->PutText(L"99.00");
+    g_pYearDoc->selectSingleNode(GetParam().badNode)->PutText(L"abc");
     const std::filesystem::path before = folder.path() / "before.xml";
     g_pYearDoc->save(_variant_t(before.string().c_str()));
 
@@ -278,6 +286,13 @@ TEST_F(MonthRecalculation, FailureHalfWayLeavesTheDocumentAsItWas)
 
     EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), FileBytes(before));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfWay, FailingRecalculation,
+    ::testing::Values(FailureCase{"AmountOfTheNewestLine", L"//cofrin/register/month[@month='January']/item[1]/debit"},
+                      // Fails in the distribution draws, after the closings were written.
+                      FailureCase{"IncomeOfADistribution", L"//income/name[@id='IRA']/months/record[12]/received"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthRecalculation, TransferReachingWithAPositiveAmountStillMovesFromTheFromAccount)
 {
