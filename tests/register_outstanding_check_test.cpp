@@ -119,6 +119,8 @@ struct MissingCheckCase {
     const char* lastYearsFile;
 };
 
+void PrintTo(const MissingCheckCase& c, std::ostream* out) { *out << c.name; }
+
 class MissingCheck : public OutstandingCheck, public ::testing::WithParamInterface<MissingCheckCase> {};
 
 TEST_P(MissingCheck, IsReportedAndChangesNothing)

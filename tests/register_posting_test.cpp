@@ -264,6 +264,8 @@ struct FailureCase {
     const wchar_t* badNode; // given a text that is no number
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class FailingRecalculation : public RegisterEngineTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailingRecalculation, LeavesTheDocumentAsItWas)
