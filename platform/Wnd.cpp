@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -480,8 +481,10 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* window = CWnd::FromHandle(hWnd);
     if (!window) return 0;
+    const QPointer<QWidget> target(hWnd);
     const LRESULT result = DispatchToWindow(*window, message, wParam, lParam, false);
-    RunCallWndProcRetHooks(hWnd, message, wParam, lParam, result);
+    // A window that its handler destroyed is no message the hooks can look at.
+    if (target) RunCallWndProcRetHooks(hWnd, message, wParam, lParam, result);
     return result;
 }
 
