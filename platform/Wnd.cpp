@@ -120,7 +120,6 @@ BOOL CWnd::Attach(HWND hWnd)
         g_attached.erase(hWnd);
         RunCallWndProcRetHooks(hWnd, WM_DESTROY, 0, 0, 0);
         m_hWnd = nullptr;
-        OnWidgetDestroyed();
     });
     if (auto* area = qobject_cast<QAbstractScrollArea*>(hWnd)) AddMessageSource(area->viewport());
     return TRUE;
@@ -327,8 +326,6 @@ CWnd* CWnd::GetDlgItem(int id) const
     return nullptr;
 }
 
-CWnd* CWnd::GetTopLevelParent() const { return m_hWnd ? FromHandle(m_hWnd->window()) : nullptr; }
-
 void CWnd::SetWindowText(LPCSTR text)
 {
     if (!m_hWnd) return;
@@ -354,8 +351,6 @@ CString CWnd::GetWindowText() const
 
 void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
 
-int CWnd::GetWindowTextLength() const { return GetWindowText().GetLength(); }
-
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_hWnd) return FALSE;
@@ -373,8 +368,6 @@ BOOL CWnd::EnableWindow(BOOL enable)
     m_hWnd->setEnabled(enable != FALSE);
     return wasDisabled;
 }
-
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
@@ -447,11 +440,6 @@ void CWnd::Invalidate(BOOL)
     if (!m_hWnd) return;
     m_hWnd->update();
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd)) area->viewport()->update();
-}
-
-void CWnd::UpdateWindow()
-{
-    if (m_hWnd) m_hWnd->repaint();
 }
 
 void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw), 0); }

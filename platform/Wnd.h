@@ -39,8 +39,6 @@ public:
     static CWnd* FromHandle(HWND hWnd);
     // Only an attached window object.
     static CWnd* FromHandlePermanent(HWND hWnd);
-    // Lets the messages of a helper widget (a scroll area's viewport) reach this window as its own.
-    void AddMessageSource(QWidget* source);
 
     // Attaches this object to an existing widget, which it then receives messages for.
     BOOL Attach(HWND hWnd);
@@ -71,18 +69,14 @@ public:
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int id);
     CWnd* GetDlgItem(int id) const;
-    // The top-level window object this window lies in.
-    CWnd* GetTopLevelParent() const;
 
     void SetWindowText(LPCSTR text);
     void GetWindowText(CString& text) const;
     CString GetWindowText() const;
-    int GetWindowTextLength() const;
 
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowEnabled() const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -94,7 +88,6 @@ public:
     static CWnd* GetFocus();
 
     void Invalidate(BOOL erase = TRUE);
-    void UpdateWindow();
     void SetRedraw(BOOL redraw = TRUE);
 
     DWORD GetStyle() const { return m_style; }
@@ -118,12 +111,12 @@ protected:
     // A control's own notification coming back from its parent; TRUE when the control handled it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
-    // Called after the widget this object is attached to was deleted.
-    virtual void OnWidgetDestroyed() {}
 
     DWORD m_style = 0;
 
 private:
+    // Lets the messages of a helper widget (a scroll area's viewport) reach this window as its own.
+    void AddMessageSource(QWidget* source);
     BOOL FindEntry(MessageEntryKind kind, UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
                    LRESULT* result);
 
