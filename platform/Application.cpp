@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsInputMessage(UINT message) { return message != WM_KILLFOCUS && message != WM_SETFOCUS; }
+bool IsInputMessage(UINT message) { return message != WM_KILLFOCUS; }
 
 bool IsHookMessage(UINT message)
 {

@@ -108,9 +108,6 @@ bool TranslateEvent(QWidget* receiver, QEvent* event, MSG& msg)
         msg.message = WM_KILLFOCUS;
         msg.wParam = reinterpret_cast<WPARAM>(QApplication::focusWidget());
         return true;
-    case QEvent::FocusIn:
-        msg.message = WM_SETFOCUS;
-        return true;
     default: return false;
     }
 }
