@@ -120,3 +120,11 @@ void QueuePostedMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 unsigned CurrentInputModifiers() { return g_inputModifiers; }
 
 void SetCurrentInputModifiers(unsigned modifiers) { g_inputModifiers = modifiers; }
+
+bool IsPostedMessageWaiting(HWND hWnd, UINT message, WPARAM wParam)
+{
+    for (const PostedMessage& posted : g_posted) {
+        if (posted.target == hWnd && posted.message == message && posted.wParam == wParam) return true;
+    }
+    return false;
+}

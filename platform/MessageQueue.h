@@ -38,6 +38,8 @@ CurrentMessage* RunningMessage();
 BOOL WalkPreTranslateTree(MSG& msg);
 
 void QueuePostedMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Whether a message like this one was posted to the window and waits to be delivered.
+bool IsPostedMessageWaiting(HWND hWnd, UINT message, WPARAM wParam);
 
 // The keyboard modifiers of the input event being handled (Qt::KeyboardModifiers bits).
 unsigned CurrentInputModifiers();

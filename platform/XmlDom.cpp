@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,11 +74,26 @@ void AppendText(pugi::xml_node node, std::string& out)
     for (pugi::xml_node child : node.children()) AppendText(child, out);
 }
 
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : m_out(out) {}
+    void write(const void* data, size_t size) override { m_out.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& m_out;
+};
+
+void PrintInto(pugi::xml_node node, std::string& out)
+{
+    StringWriter writer(out);
+    node.print(writer, "", kSaveOptions, pugi::encoding_utf8);
+}
+
 std::string Print(pugi::xml_node node)
 {
-    std::ostringstream out;
-    node.print(out, "", kSaveOptions, pugi::encoding_utf8);
-    return out.str();
+    std::string out;
+    PrintInto(node, out);
+    return out;
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -334,22 +348,25 @@ bool IXMLDOMDocument::loadXML(const BSTR& text)
     return false;
 }
 
-BSTR IXMLDOMDocument::GetXml() const
+std::string IXMLDOMDocument::SavedBytes() const
 {
+    // Saves come one after another with files of about one size: growing the text from
+    // empty every time copies it over and over.
+    static size_t lastSize = 0;
     std::string bytes;
+    bytes.reserve(lastSize + lastSize / 8);
     for (pugi::xml_node child : m_data->document.children()) {
-        if (!m_data->IsHolder(child)) bytes += Print(child);
+        if (!m_data->IsHolder(child)) PrintInto(child, bytes);
     }
-    return Utf8ToWide(bytes);
+    lastSize = bytes.size();
+    return bytes;
 }
+
+BSTR IXMLDOMDocument::GetXml() const { return Utf8ToWide(SavedBytes()); }
 
 bool IXMLDOMDocument::save(const _variant_t& path) const
 {
-    std::string bytes;
-    for (pugi::xml_node child : m_data->document.children()) {
-        if (!m_data->IsHolder(child)) bytes += Print(child);
-    }
-    return ReplaceFileAtomically(WideToUtf8(path.bstrVal()), bytes);
+    return ReplaceFileAtomically(WideToUtf8(path.bstrVal()), SavedBytes());
 }
 
 IXMLDOMNodePtr IXMLDOMDocument::AsNode() const { return IXMLDOMNodePtr(m_data, m_data->document); }

@@ -126,6 +126,8 @@ public:
 
 private:
     void Reset();
+    // The tree as a save writes it, without the detached nodes.
+    std::string SavedBytes() const;
 
     std::shared_ptr<XmlDocumentData> m_data;
     BSTR m_parseErrorReason;

@@ -7,7 +7,9 @@
 #include "core/globals.h"
 #include "core/ui/MonthButtons.h"
 #include "platform/FileDialog.h"
+#include "core/ui/resource.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
 
@@ -54,7 +56,12 @@ void CCofrinDlg::OnMonthButton(UINT id)
     m_nDaysInMonth = previousDays;
 }
 
-void CCofrinDlg::OnBnClickedRefresh() { OnToolsRefresh(); }
+void CCofrinDlg::OnBnClickedRefresh()
+{
+    // A refresh reads the whole file again; when another one waits in the queue, it will.
+    if (IsPostedMessageWaiting(m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_REFRESH, BN_CLICKED))) return;
+    OnToolsRefresh();
+}
 
 void CCofrinDlg::OnBnClickedOk()
 {
