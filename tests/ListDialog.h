@@ -17,6 +17,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 constexpr int kListDialog = 900;
 
@@ -67,6 +68,8 @@ public:
     // Texts the dialog answers for the list's cells when asked; cells not here keep theirs.
     std::map<std::pair<int, int>, CString> m_answers;
     int m_nParentDoubleClicks = 0;
+    std::vector<std::pair<int, int>> m_parentClicks; // (row, column) of each NM_CLICK
+    std::vector<int> m_columnClicks;                 // column of each LVN_COLUMNCLICK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
@@ -103,6 +106,12 @@ protected:
         snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "%s", answer->second.GetString());
     }
     void OnDblclkList(NMHDR*, LRESULT*) { ++m_nParentDoubleClicks; }
+    void OnClickList(NMHDR* pNMHDR, LRESULT*)
+    {
+        const auto* click = reinterpret_cast<NMITEMACTIVATE*>(pNMHDR);
+        m_parentClicks.emplace_back(click->iItem, click->iSubItem);
+    }
+    void OnColumnclickList(NMHDR* pNMHDR, LRESULT*) { m_columnClicks.push_back(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem); }
 
     DECLARE_MESSAGE_MAP()
 

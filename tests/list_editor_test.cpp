@@ -142,3 +142,17 @@ TEST_F(ListEditor, ClickingTheListWhileEditingCommitsAndRecordsNoCell)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListEditor, TheParentHearsClicksOnCellsAndOnColumnTitles)
+{
+    QTest::mouseClick(dialog.Viewport(), Qt::LeftButton, {}, dialog.CellCentre(2, 3));
+    EXPECT_EQ(dialog.m_parentClicks, (std::vector<std::pair<int, int>>{{2, 3}}));
+    QHeaderView* header = dialog.View().horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(4) + 5, header->height() / 2));
+    EXPECT_EQ(dialog.m_columnClicks, std::vector<int>{4});
+}
+
+} // namespace
