@@ -280,3 +280,27 @@ TEST_F(MainWindowTest, MenusCarryCustomersAndTheDisabledYears)
         }
     });
 }
+
+TEST_F(MainWindowTest, EnterOutsideTheEditorAndSaveDataFileChangeNothing)
+{
+    InstallYear("2025", "cofrin2025.xml");
+    seam.Answer(IDOK); // no Google Drive
+    const fs::path chosen = home.path() / "elsewhere.xml";
+    seam.ChooseFile(chosen.string());
+    RunMainWindow([&](CCofrinDlg& window) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(window.m_hWnd, &enter);
+        EXPECT_FALSE(window.IsModalEnded()) << "Enter never closes the main window";
+
+        Command(window, 32878);
+        ASSERT_EQ(seam.fileDialogs.size(), 1u);
+        EXPECT_FALSE(seam.fileDialogs[0].open);
+        EXPECT_EQ(seam.fileDialogs[0].proposedName, "cofrin2025.xml");
+        EXPECT_FALSE(fs::exists(chosen));
+
+        EXPECT_EQ(window.GetDlgItem(1220)->m_hWnd->toolTip().toStdString(),
+                  "CLICK here to update the instution balances");
+        EXPECT_EQ(window.GetDlgItem(1224)->m_hWnd->toolTip().toStdString(),
+                  "CLICK here to edit, add or delete an income source");
+    });
+}
