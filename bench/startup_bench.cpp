@@ -4,7 +4,6 @@
 
 #include "bench/LargeYear.h"
 #include "core/ui/CofrinDlg.h"
-#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "platform/Seam.h"
@@ -60,13 +59,3 @@ void BM_StartToFirstPaintedRegister(benchmark::State& state)
 BENCHMARK(BM_StartToFirstPaintedRegister)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    AfxApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
