@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QWidget>
 
 #include <filesystem>
