@@ -3,6 +3,7 @@
 #include "ComboBox.h"
 #include "ControlIds.h"
 #include "ListView.h"
+#include "TreeCtrl.h"
 #include "Wnd.h"
 
 #include <QGroupBox>
@@ -42,6 +43,8 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
         widget = new ListView(dialog);
     } else if (control.kind == "groupbox") {
         widget = new QGroupBox(text, dialog);
+    } else if (control.kind == "tree") {
+        widget = CreateTreeWidget(dialog);
     } else if (control.kind == "static") {
         widget = new QLabel(text, dialog);
     }

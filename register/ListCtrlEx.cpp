@@ -226,19 +226,20 @@ void CListCtrlEx::HideEditor(BOOL commit)
 {
     CSingleLock lock(&m_lock, TRUE);
     if (!lock.IsLocked()) return;
+    if (!m_hook.Detach() || !m_pCurEditor || !m_pCurEditor->m_pWnd) return;
     try {
-        if (!m_hook.Detach() || !m_pCurEditor || !m_pCurEditor->m_pWnd) return;
         m_bEditorOpen = FALSE;
         CWnd* editor = m_pCurEditor->m_pWnd;
         editor->ShowWindow(SW_HIDE);
         const CString text = editor->GetWindowText();
         if (m_nEditRow >= GetItemCount()) commit = FALSE;
-        if (commit) SetItemText(m_nEditRow, m_nEditCol, text);
+        // Escape leaves the cell, the line and the file as they were.
+        if (commit && CommitEditedCell(text)) SetItemText(m_nEditRow, m_nEditCol, text);
         if (m_nEditRow < GetItemCount()) Update(m_nEditRow);
-        m_pCurEditor = nullptr;
-    } catch (const std::exception&) {
+    } catch (...) {
         ReportRuntimeError("HideEditor");
     }
+    m_pCurEditor = nullptr;
 }
 
 BOOL CListCtrlEx::AppendRow() { return FALSE; }
@@ -280,9 +281,15 @@ BOOL CListCtrlEx::StepTabCell(BOOL backwards)
 
 BOOL CListCtrlEx::PreTranslateMessage(MSG* pMsg)
 {
+    const bool inEditor = m_pCurEditor && m_pCurEditor->m_pWnd && pMsg->hwnd == m_pCurEditor->m_pWnd->m_hWnd;
+    // Escape ends the edit only: the window the list lies in must not take it as its own Escape.
+    if (inEditor && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+        HideEditor(FALSE);
+        return TRUE;
+    }
     const bool tab = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000);
     if (!tab) return CListCtrl::PreTranslateMessage(pMsg);
-    if (m_pCurEditor && m_pCurEditor->m_pWnd && pMsg->hwnd == m_pCurEditor->m_pWnd->m_hWnd) {
+    if (inEditor) {
         PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         return TRUE;
     }

@@ -8,6 +8,7 @@
 #include "core/ui/MyHeader.h"
 #include "platform/ListCtrl.h"
 #include "platform/Sync.h"
+#include "records/DescriptionDlg.h"
 #include "register/RegisterEngineTypes.h"
 
 #include <memory>
@@ -57,8 +58,24 @@ public:
 
     // The in-place editor.
     BOOL ShowEditor(int row, int col);
-    // Closes the open editor and puts its text into the cell; nothing when none is open.
+    // Closes the open editor and, unless `commit` is 0, commits its text; nothing when none is open.
     void HideEditor(BOOL commit);
+
+    // ---- committing an edited register cell ----
+    // Offers a typed description for the description list.
+    void ConfirmNewDescription(CString text);
+    // The description picker of a right click, kept between openings.
+    CDescriptionDlg m_descriptionDlg;
+
+private:
+    // Carries the text into the grid, the line and the record the line stands for, saves the
+    // year and posts the month again. FALSE when the text is refused and the cell keeps its own.
+    BOOL CommitEditedCell(const CString& typed);
+    void CommitLineCell(const IXMLDOMNodePtr& line, const CString& text);
+    void PostTypedCheck();
+
+public:
+    // ---- end of committing an edited register cell ----
     // Asked for a new row when Tab is pressed in an empty list.
     virtual BOOL AppendRow();
 

@@ -38,6 +38,8 @@ constexpr UINT kCommandHelp = 57668;
 constexpr UINT kCommandDisplayDataFile = 32886;
 constexpr UINT kCommandSaveDataFile = 32878;
 constexpr UINT kFirstCustomerCommand = 2000;
+constexpr UINT kCommandManageDescription = 32906;
+constexpr int kDescriptionButton = 1228;
 
 } // namespace
 
@@ -59,6 +61,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_COMMAND_RANGE(1160, 1215, &CCofrinDlg::OnMonthButton)
     ON_COMMAND_RANGE(kFirstCustomerCommand, 3000, &CCofrinDlg::OnCustomerMenu)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
+    ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
+    ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

@@ -45,6 +45,7 @@ public:
     void OnDataDisplaydatafile();
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
+    void OnManageDescription();
 
     CListCtrlEx m_list;
     CEdit m_edit;

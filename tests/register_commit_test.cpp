@@ -1,0 +1,306 @@
+// Committing an edited register cell, in the real main window on January of the example year.
+
+#include "tests/MainWindowFixture.h"
+
+#include "core/Conversions.h"
+#include "register/RegisterColours.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+constexpr int kJanuaryButton = 1160;
+// January extended to the 31st: 58 blank lines above the file's four.
+constexpr int kAcmeRow = 58;
+constexpr int kRentRow = 60;
+
+IXMLDOMNodePtr LineOf(const IXMLDOMDocument& year, int row)
+{
+    return year.selectSingleNode(L"//cofrin/register/month[@month='January']/item[@line=$line]",
+                                 {{"line", Utf8ToWide(std::to_string(row + 1))}});
+}
+
+CString TextOrNone(const IXMLDOMNodePtr& node) { return node ? CString(WideToUtf8(node->GetText())) : CString("<none>"); }
+
+class RegisterCommitTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        InstallYear("2025", "cofrin2025.xml");
+        seam.Answer(IDOK); // no Google Drive
+    }
+
+    fs::path YearFile() const { return DataFolder() / "cofrin2025.xml"; }
+
+    // Runs the main window shown on January.
+    void OnJanuary(const std::function<void(CCofrinDlg&)>& inside)
+    {
+        RunMainWindow([&](CCofrinDlg& window) {
+            window.m_hWnd->show();
+            window.m_hWnd->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
+            Command(window, kJanuaryButton);
+            ASSERT_EQ(Look(window, kRentRow, g_colExpense).text, "Rent");
+            inside(window);
+        });
+    }
+
+    // The text of a line child in the saved file.
+    CString SavedLineChild(int row, int k)
+    {
+        IXMLDOMDocument year;
+        year.load(YearFile().string().c_str());
+        const IXMLDOMNodePtr line = LineOf(year, row);
+        return TextOrNone(line ? line->GetChild(k) : nullptr);
+    }
+
+    // Child k of an expense's January record in the saved file.
+    CString SavedRecordChild(const char* expense, int k)
+    {
+        IXMLDOMDocument year;
+        year.load(YearFile().string().c_str());
+        const IXMLDOMNodePtr entry = year.selectSingleNode(L"//cofrin/catagories/category/names/name[@id=$name]",
+                                                           {{"name", Utf8ToWide(expense)}});
+        const IXMLDOMNodePtr record = entry ? entry->GetChild(7)->GetChild(0) : nullptr;
+        return TextOrNone(record ? record->GetChild(k) : nullptr);
+    }
+
+    static QLineEdit* Editor(CCofrinDlg& window) { return qobject_cast<QLineEdit*>(window.m_edit.m_hWnd); }
+
+    // Opens the editor as a double click does and types over the cell's text.
+    static void OpenAndType(CCofrinDlg& window, int row, int col, const char* text)
+    {
+        window.m_list.m_bEditorOpen = TRUE;
+        ASSERT_TRUE(window.m_list.ShowEditor(row, col));
+        Editor(window)->selectAll();
+        QTest::keyClicks(Editor(window), text);
+    }
+
+    static void Type(CCofrinDlg& window, int row, int col, const char* text, Qt::Key end = Qt::Key_Return)
+    {
+        OpenAndType(window, row, col, text);
+        QTest::keyClick(Editor(window), end);
+        QApplication::processEvents();
+    }
+};
+
+struct CommitCase {
+    const char* name;
+    const char* typed;
+    int line;       // line child written
+    const char* lineText;
+    int record;     // child of Rent's January record, -1 for none
+    const char* gridText;
+};
+
+class CommitToRent : public RegisterCommitTest, public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(CommitToRent, ReachesTheGridTheLineAndTheRecord)
+{
+    const CommitCase& c = GetParam();
+    OnJanuary([&](CCofrinDlg& window) {
+        const int column = c.line == 2 ? g_colAmount : g_colInfo;
+        Type(window, kRentRow, column, c.typed);
+        EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(column)], c.gridText);
+        EXPECT_EQ(Look(window, kRentRow, column).text, c.gridText);
+    });
+    EXPECT_EQ(SavedLineChild(kRentRow, c.line), c.lineText);
+    if (c.record >= 0) {
+        EXPECT_EQ(SavedRecordChild("Rent", c.record), c.lineText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CommitToRent,
+    ::testing::Values(CommitCase{"BlanksNormalisedAndCentsAdded", "  12   13 ", 2, "12 13.00", 1, "12 13"},
+                      CommitCase{"WholeAmountGetsCents", "12", 2, "12.00", 1, "12"},
+                      CommitCase{"AmountWithCentsKept", "12.5", 2, "12.5", 1, "12.5"},
+                      CommitCase{"InfoReachesChildNine", "  paid  early ", 9, "paid early", -1, "paid early"}),
+    [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RegisterCommitTest, AmountOnABlankLineReachesTheLineAfterARealDoubleClick)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        auto* view = static_cast<ListView*>(window.m_list.m_hWnd);
+        window.m_list.EnsureVisible(0, FALSE);
+        CRect cell;
+        window.m_list.GetSubItemRect(0, g_colAmount, LVIR_LABEL, cell);
+        const QPoint centre = QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2) - view->viewport()->pos();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_TRUE(Editor(window)->isVisible());
+        Editor(window)->selectAll();
+        QTest::keyClicks(Editor(window), "40");
+        QTest::keyClick(Editor(window), Qt::Key_Return);
+        EXPECT_FALSE(Editor(window)->isVisible());
+        EXPECT_EQ(g_nCurRow, -1);
+        EXPECT_EQ(g_nCurCol, 0);
+    });
+    EXPECT_EQ(SavedLineChild(0, 2), "40.00");
+}
+
+TEST_F(RegisterCommitTest, ABalanceCellIsWrittenOverByThePosting)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        const int bank = window.m_list.GetRegisterColumn(L"CHECKING BANK");
+        const CString before = g_grid[kRentRow][static_cast<size_t>(bank)];
+        Type(window, kRentRow, bank, "999");
+        EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(bank)], before);
+        EXPECT_EQ(Look(window, kRentRow, bank).text, before);
+    });
+}
+
+TEST_F(RegisterCommitTest, ReceivablesAmountReachesTheFirstRevenueEntryOfTheLineOnly)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        // Two entries linked to the edited line beside the one linked to line 1.
+        IXMLDOMNodePtr january = g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id='Acme Corp']/months/January");
+        ASSERT_TRUE(january);
+        for (const wchar_t* amount : {L"7.00", L"8.00"}) {
+            IXMLDOMNodePtr entry = january->GetChild(1)->cloneNode(true);
+            entry->GetChild(0)->PutText(Utf8ToWide(std::to_string(kAcmeRow + 1)));
+            entry->GetChild(1)->PutText(amount);
+            january->appendChild(entry);
+        }
+        Type(window, kAcmeRow, g_colAmount, "25");
+    });
+    EXPECT_EQ(SavedLineChild(kAcmeRow, 2), "25.00");
+    IXMLDOMDocument year;
+    year.load(YearFile().string().c_str());
+    std::vector<CString> amounts;
+    for (const IXMLDOMNodePtr& entry : year.selectNodes(L"//cofrin/receivables/name[@id='Acme Corp']/months/January/revenue"))
+        amounts.push_back(TextOrNone(entry->GetChild(1)));
+    EXPECT_EQ(amounts, (std::vector<CString>{"0", "500.00", "25.00", "8.00"}));
+}
+
+TEST_F(RegisterCommitTest, ReceivablesLineOfAMissingCustomerKeepsItsAmountInTheLine)
+{
+    seam.Answer(IDOK); // the posting's own notice of the unknown customer
+    OnJanuary([&](CCofrinDlg& window) {
+        IXMLDOMNodePtr customer = g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id='Acme Corp']");
+        customer->GetParentNode()->removeChild(customer);
+        Type(window, kAcmeRow, g_colAmount, "25");
+    });
+    EXPECT_EQ(SavedLineChild(kAcmeRow, 2), "25.00");
+    ASSERT_EQ(seam.boxes.size(), 2u);
+    EXPECT_EQ(seam.boxes[1].caption, "deposit name not found on line 59 ...skipping");
+}
+
+TEST_F(RegisterCommitTest, EscapeLeavesTheCellAndTheFileAsTheyWere)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        const std::string before = ReadBytes(YearFile());
+        window.m_list.m_bEditorOpen = TRUE;
+        ASSERT_TRUE(window.m_list.ShowEditor(kRentRow, g_colAmount));
+        Editor(window)->selectAll();
+        QTest::keyClicks(Editor(window), "77");
+        QTest::keyClick(Editor(window), Qt::Key_Escape);
+        EXPECT_FALSE(window.IsModalEnded()) << "Escape in the editor ends the edit, not the program";
+        EXPECT_FALSE(Editor(window)->isVisible());
+        EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colAmount)], "1200.00");
+        EXPECT_EQ(Look(window, kRentRow, g_colAmount).text, "1200.00");
+        EXPECT_EQ(ReadBytes(YearFile()), before);
+    });
+}
+
+TEST_F(RegisterCommitTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsSaved)
+{
+    seam.Answer(IDOK);
+    OnJanuary([&](CCofrinDlg& window) {
+        const std::string before = ReadBytes(YearFile());
+        Type(window, kRentRow, g_colAmount, "about 12");
+        EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colAmount)], "1200.00");
+        EXPECT_EQ(Look(window, kRentRow, g_colAmount).text, "1200.00");
+        EXPECT_EQ(ReadBytes(YearFile()), before);
+    });
+    EXPECT_EQ(seam.boxes.back().text, "The amount \"about 12\" does not begin with a number. The amount was not changed.");
+}
+
+TEST_F(RegisterCommitTest, ATypedCheckNumberPostsTheWrittenCheckAsCleared)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        const int bank = window.m_list.GetRegisterColumn(L"CHECKING BANK");
+        const int reg = window.m_list.GetRegisterColumn(L"CHECKING REG");
+        const double bankBefore = CStringToFloat(g_grid[0][static_cast<size_t>(bank)]);
+        const double regBefore = CStringToFloat(g_grid[0][static_cast<size_t>(reg)]);
+        Type(window, 0, g_colCheck, "1001");
+        // The check lowered the register when written; now it lowers the bank, once.
+        EXPECT_DOUBLE_EQ(CStringToFloat(g_grid[0][static_cast<size_t>(bank)]), bankBefore - 1200);
+        EXPECT_DOUBLE_EQ(CStringToFloat(g_grid[0][static_cast<size_t>(reg)]), regBefore);
+        for (const int column : {g_colCheck, g_colInfo}) {
+            const CellLook look = Look(window, 0, column);
+            EXPECT_EQ(look.back, RegisterColour::PostedOrange) << column;
+            if (column == g_colInfo) {
+                EXPECT_EQ(look.textColour, RegisterColour::White);
+            }
+        }
+    });
+    EXPECT_EQ(SavedLineChild(0, 11), "posted check");
+    EXPECT_EQ(SavedLineChild(0, 0), "31");
+    const char* copied[] = {"Rent", "1200.00", "1001", "Household", "cleared", "January rent", "First Bank", "Checking"};
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(SavedLineChild(0, k), copied[k - 1]) << k;
+    EXPECT_EQ(SavedLineChild(kRentRow, 5), "cleared");
+    EXPECT_EQ(SavedLineChild(kRentRow, 11), "check");
+    EXPECT_EQ(SavedRecordChild("Rent", 4), "cleared");
+}
+
+struct EditEnd {
+    const char* name;
+    std::function<void(CCofrinDlg&)> end;
+};
+
+class EachEndOfAnEdit : public RegisterCommitTest, public ::testing::WithParamInterface<EditEnd> {};
+
+TEST_P(EachEndOfAnEdit, CommitsExactlyOnce)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        // Each commit of a new description asks once whether to list it.
+        seam.ActInNextDialog([](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+        OpenAndType(window, kRentRow, g_colDescription, "Gym");
+        GetParam().end(window);
+        QApplication::processEvents();
+        EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colDescription)], "Gym");
+        // An editor the end opened elsewhere is closed unchanged.
+        window.m_list.SendMessage(WM_HIDEEDITOR, 0, 0);
+    });
+    EXPECT_EQ(std::count(seam.dialogs.begin(), seam.dialogs.end(), 201u), 1);
+    EXPECT_EQ(SavedLineChild(kRentRow, 6), "Gym");
+    IXMLDOMDocument year;
+    year.load(YearFile().string().c_str());
+    std::vector<CString> listed;
+    for (const IXMLDOMNodePtr& description : year.selectNodes(L"//cofrin/descriptions/description"))
+        listed.push_back(TextOrNone(description));
+    EXPECT_EQ(listed, (std::vector<CString>{"Weekly shopping", "January rent", "Gym"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EachEndOfAnEdit,
+    ::testing::Values(EditEnd{"Enter", [](CCofrinDlg& window) { QTest::keyClick(window.m_edit.m_hWnd, Qt::Key_Return); }},
+                      EditEnd{"Tab", [](CCofrinDlg& window) { QTest::keyClick(window.m_edit.m_hWnd, Qt::Key_Tab); }},
+                      EditEnd{"ClickOnAnotherCell",
+                              [](CCofrinDlg& window) {
+                                  auto* view = static_cast<ListView*>(window.m_list.m_hWnd);
+                                  CRect cell;
+                                  window.m_list.GetSubItemRect(kRentRow + 1, 2, LVIR_LABEL, cell);
+                                  const QPoint centre = QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2) -
+                                                        view->viewport()->pos();
+                                  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+                              }},
+                      EditEnd{"FocusLeaving", [](CCofrinDlg& window) { window.GetDlgItem(kJanuaryButton)->SetFocus(); }}),
+    [](const ::testing::TestParamInfo<EditEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
+{
+    OnJanuary([&](CCofrinDlg& window) {
+        for (int i = 0; i < 2; ++i) seam.ActInNextDialog([](CDialog&) { ADD_FAILURE() << "the description was offered"; });
+        Type(window, kRentRow, g_colDescription, "Weekly shopping");
+        Type(window, kAcmeRow, g_colDescription, "   ");
+    });
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 201}));
+    EXPECT_EQ(SavedLineChild(kRentRow, 6), "Weekly shopping");
+    EXPECT_EQ(SavedLineChild(kAcmeRow, 6), "");
+}
+
+} // namespace
