@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <fstream>
@@ -129,12 +129,3 @@ void BM_SaveYearFile(benchmark::State& state)
 BENCHMARK(BM_SaveYearFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
