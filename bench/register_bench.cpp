@@ -2,21 +2,19 @@
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
+#include "core/ui/resource.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "register/ListCtrlEx.h"
+#include "tests/RecordingMainWindow.h"
 #include "tests/RegisterColumnGlobals.h"
 #include "tests/TempFolder.h"
-
-#include "core/ui/resource.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QWidget>
 
 #include <fstream>
-#include <memory>
 
 namespace {
 
@@ -30,31 +28,6 @@ public:
     }
     CalendarDate Today() override { return {2025, 6, 30}; }
     int boxes = 0;
-};
-
-// The main window as the register sees it: the parent of the list, with the refresh and
-// update buttons whose clicks the register posts.
-class MainWindowStandIn : public CWnd {
-public:
-    MainWindowStandIn()
-    {
-        Attach(new QWidget);
-        for (int id : {IDC_REFRESH, IDC_UPDATE}) {
-            buttons.push_back(std::make_unique<CWnd>());
-            buttons.back()->Attach(new QWidget(m_hWnd));
-            buttons.back()->SetDlgCtrlID(id);
-        }
-    }
-    ~MainWindowStandIn() override { DestroyWindow(); }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_COMMAND) ++commands;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-    int commands = 0;
-    std::vector<std::unique_ptr<CWnd>> buttons;
 };
 
 class LargeYear {
@@ -86,7 +59,7 @@ public:
     TempFolder folder;
     std::filesystem::path file = folder.path() / "large.xml";
     CListCtrlEx list;
-    MainWindowStandIn window;
+    RecordingMainWindow window{IDC_REFRESH, IDC_UPDATE};
 };
 
 void BM_RecalcMonth(benchmark::State& state)
@@ -115,7 +88,7 @@ void BM_ExtendEmptyMonthToDay31(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["lines"] = static_cast<double>(g_grid.size() - 1);
-    state.counters["refreshes"] = benchmark::Counter(year.window.commands, benchmark::Counter::kAvgIterations);
+    state.counters["refreshes"] = benchmark::Counter(static_cast<double>(year.window.commands.size()), benchmark::Counter::kAvgIterations);
     state.counters["boxes"] = year.seam.boxes;
 }
 BENCHMARK(BM_ExtendEmptyMonthToDay31)->Unit(benchmark::kMillisecond);

@@ -1,45 +1,10 @@
 #include "core/ui/resource.h"
+#include "tests/RecordingMainWindow.h"
 #include "tests/RegisterEngineFixture.h"
 
-#include <QApplication>
-#include <QWidget>
-
-#include <memory>
+#include <QCoreApplication>
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "register_requests_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
-// A window with the buttons whose clicks the register posts, recording the commands it gets.
-class RecordingWindow : public CWnd {
-public:
-    explicit RecordingWindow(std::initializer_list<int> buttonIds)
-    {
-        Attach(new QWidget);
-        for (int id : buttonIds) {
-            buttons.push_back(std::make_unique<CWnd>());
-            buttons.back()->Attach(new QWidget(m_hWnd));
-            buttons.back()->SetDlgCtrlID(id);
-        }
-    }
-    ~RecordingWindow() override { DestroyWindow(); }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_COMMAND) commands.push_back(static_cast<int>(wParam & 0xFFFF));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-    std::vector<int> commands;
-    std::vector<std::unique_ptr<CWnd>> buttons;
-};
 
 class RegisterRequests : public RegisterEngineTest {
 protected:
@@ -49,8 +14,7 @@ protected:
         ShowMonth(4);
     }
 
-    QApplication& application = Application();
-    RecordingWindow window{IDC_REFRESH, IDC_UPDATE};
+    RecordingMainWindow window{IDC_REFRESH, IDC_UPDATE};
 };
 
 } // namespace
@@ -77,7 +41,7 @@ TEST_F(RegisterRequests, WindowWithoutTheButtonsGetsNothing)
 {
     // The window goes first and takes the list's widget with it, as a dialog does.
     CListCtrlEx reportList;
-    RecordingWindow reports({});
+    RecordingMainWindow reports({});
     reportList.Create(LVS_REPORT, CRect(0, 0, 400, 300), &reports, 1032);
 
     reportList.RequestUpdate();
