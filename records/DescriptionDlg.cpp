@@ -94,16 +94,16 @@ void CDescriptionDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* info = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
     *pResult = FALSE;
-    const bool cancelled = !info->item.pszText;
-    m_bstrNewText = CStringToBstr(cancelled ? CString() : CString(info->item.pszText));
-    if (m_bstrNewText.empty()) m_bstrNewText = CStringToBstr(m_strResult);
+    const CString typed = info->item.pszText ? CString(info->item.pszText) : CString();
+    // A cancelled or emptied label keeps its text, and so does every description.
+    m_bstrNewText = CStringToBstr(typed.IsEmpty() ? m_strResult : typed);
     if (m_bDeleting) return;
 
     for (IXMLDOMNodePtr description : Descriptions(g_pYearDoc)) {
         if (TextOf(description) == m_strResult) description->PutText(m_bstrNewText);
     }
     SaveYear();
-    *pResult = TRUE;
+    *pResult = !typed.IsEmpty();
 }
 
 void CDescriptionDlg::OnDelete()
