@@ -106,8 +106,13 @@ BOOL CListCtrlEx::CommitEditedCell(const CString& typed)
     g_nCurCol = 0;
     CommitLineCell(line, text);
     m_bEditorOpen = FALSE;
-    g_pYearDoc->save(_variant_t(g_strDataFilePath));
-    RecalcMonth(g_strMonthName);
+    // The posting saves the year; one that fails must still leave the edit saved.
+    try {
+        RecalcMonth(g_strMonthName);
+    } catch (...) {
+        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+        throw;
+    }
     Invalidate(TRUE);
     return TRUE;
 }

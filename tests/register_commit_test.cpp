@@ -218,6 +218,20 @@ TEST_F(RegisterCommitTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsSaved)
     EXPECT_EQ(seam.boxes.back().text, "The amount \"about 12\" does not begin with a number. The amount was not changed.");
 }
 
+TEST_F(RegisterCommitTest, APostingThatFailsShowsTheRuntimeErrorAndKeepsTheEditSaved)
+{
+    seam.Answer(IDOK);
+    OnJanuary([&](CCofrinDlg& window) {
+        // Another line's amount that no posting can read.
+        g_grid[kAcmeRow + 1][static_cast<size_t>(g_colAmount)] = "x";
+        Type(window, kRentRow, g_colAmount, "12");
+        EXPECT_FALSE(Editor(window)->isVisible());
+    });
+    EXPECT_EQ(seam.boxes.back().text, "runtime error in HideEditor() ");
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedRecordChild("Rent", 1), "12.00");
+}
+
 TEST_F(RegisterCommitTest, ATypedCheckNumberPostsTheWrittenCheckAsCleared)
 {
     OnJanuary([&](CCofrinDlg& window) {
