@@ -159,6 +159,12 @@ void IXMLDOMNodePtr::PutText(const BSTR& text)
         m_node.set_value(value.c_str());
         return;
     }
+    // An element holding one text node, as most do, keeps that node with its new value.
+    pugi::xml_node first = m_node.first_child();
+    if (first && !first.next_sibling() && first.type() == pugi::node_pcdata && !value.empty()) {
+        first.set_value(value.c_str());
+        return;
+    }
     while (pugi::xml_node child = m_node.first_child()) {
         m_document->Holder().append_move(child);
     }
