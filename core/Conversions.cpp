@@ -2,12 +2,14 @@
 
 #include "platform/AfxExceptions.h"
 
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <cstdio>
 #include <cwchar>
 #include <stdexcept>
 
@@ -111,10 +113,19 @@ CString AmountToText(double value)
         magnitude += 1;
         cents = 0;
     }
-    CString text;
-    text.Format("%.0f.%02lld", magnitude, cents);
-    if (value < 0 && text != "0.00") text = "-" + text;
-    return text;
+    // Every balance cell of every posting is written here: digits by hand, not through printf.
+    char digits[400];
+    char* end = digits;
+    if (value < 0 && (magnitude > 0 || cents > 0)) *end++ = '-';
+    if (magnitude < 1e18) {
+        end = std::to_chars(end, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
+    } else {
+        end += std::snprintf(end, static_cast<size_t>(digits + sizeof digits - end), "%.0f", magnitude);
+    }
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + cents / 10);
+    *end++ = static_cast<char>('0' + cents % 10);
+    return CString(digits, static_cast<int>(end - digits));
 }
 
 CString SubtractAmounts(CString a, CString b)
