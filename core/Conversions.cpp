@@ -169,3 +169,11 @@ CString DayOfWeekName(int day, int month, int year)
 }
 
 int DayOfWeekNumber(int day, int month, int year) { return WeekdayOf(day, month, year); }
+
+int DaysInMonth(int month, int year)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}

@@ -39,3 +39,6 @@ int DayNameToIndex(CString name);
 // Days past the month's end roll into the next month.
 CString DayOfWeekName(int day, int month, int year);
 int DayOfWeekNumber(int day, int month, int year);
+// The days of a month, 29 for February in a leap year of the Gregorian calendar; 0 for a
+// number that is no month.
+int DaysInMonth(int month, int year);

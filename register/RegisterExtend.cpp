@@ -7,18 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int DaysInMonth(int month, int year)
-{
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 31;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-} // namespace
-
 void CListCtrlEx::UpdateMonth(int day)
 {
     const int wanted = day == -1 ? Seam().Today().day : day;

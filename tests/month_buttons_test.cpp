@@ -1,3 +1,4 @@
+#include "core/Conversions.h"
 #include "core/ui/MonthButtons.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve month buttons: their control ids, faces and the days of their months.
+// The twelve month buttons: their control ids and faces.
 
 #include "platform/WinTypes.h"
 
@@ -12,5 +12,3 @@ inline constexpr COLORREF kCurrentMonthButtonFace = RGB(0, 255, 0);
 
 // 1 to 12 for a month button's id, 0 for any other id.
 int MonthOfButton(int id);
-// February has 29 days in a leap year of the Gregorian calendar.
-int DaysInMonth(int month, int year);
