@@ -72,8 +72,6 @@ public:
     IXMLDOMNodePtr insertBefore(const IXMLDOMNodePtr& child, const IXMLDOMNodePtr& reference);
     IXMLDOMNodePtr removeChild(const IXMLDOMNodePtr& child);
 
-    pugi::xml_node native() const { return m_node; }
-
 private:
     IXMLDOMNodePtr Wrap(pugi::xml_node node) const { return IXMLDOMNodePtr(m_document, node); }
     IXMLDOMNodePtr Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference);
