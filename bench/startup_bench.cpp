@@ -13,6 +13,19 @@
 
 namespace {
 
+void StartAndPaint()
+{
+    CCofrinDlg window;
+    AfxSetMainWnd(&window);
+    window.CreateForModalRun();
+    window.m_hWnd->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.m_list.m_hWnd->grab());
+    window.EndModalRun();
+    AfxSetMainWnd(nullptr);
+}
+
+// The first start in a month: the month's automatic entries are placed, a save for each.
 void BM_StartToFirstPaintedRegister(benchmark::State& state)
 {
     LargeYearSeam seam;
@@ -21,16 +34,19 @@ void BM_StartToFirstPaintedRegister(benchmark::State& state)
         state.PauseTiming();
         seam.WriteYear();
         state.ResumeTiming();
-        CCofrinDlg window;
-        AfxSetMainWnd(&window);
-        window.CreateForModalRun();
-        window.m_hWnd->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window.m_list.m_hWnd->grab());
-        window.EndModalRun();
-        AfxSetMainWnd(nullptr);
+        StartAndPaint();
     }
 }
 BENCHMARK(BM_StartToFirstPaintedRegister)->Unit(benchmark::kMillisecond);
+
+// A later start: the month is already extended and its automatic entries placed.
+void BM_LaterStartToFirstPaintedRegister(benchmark::State& state)
+{
+    LargeYearSeam seam;
+    SetResourceFile(COFRIN_RES "/resources.xml");
+    StartAndPaint();
+    for (auto _ : state) StartAndPaint();
+}
+BENCHMARK(BM_LaterStartToFirstPaintedRegister)->Unit(benchmark::kMillisecond);
 
 } // namespace
