@@ -7,20 +7,11 @@
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
+#include "register/EngineText.h"
 
 namespace {
 
-CString ChildText(const IXMLDOMNodePtr& node, int k)
-{
-    const IXMLDOMNodePtr child = node->GetChild(k);
-    return child ? BstrToAnsi(child->GetText()) : CString();
-}
-
-int ChildNumber(const IXMLDOMNodePtr& node, int k)
-{
-    const IXMLDOMNodePtr child = node->GetChild(k);
-    return child ? WideToInt(child->GetText()) : 0;
-}
+int ChildNumber(const IXMLDOMNodePtr& node, int k) { return WideToInt(CStringToBstr(ChildText(node, k))); }
 
 } // namespace
 
