@@ -2,6 +2,7 @@
 
 #include "core/ui/CofrinDlg.h"
 
+#include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "register/RegisterColours.h"
@@ -76,6 +77,6 @@ void CCofrinDlg::GetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
             info->item.pszText[info->item.cchTextMax - 1] = '\0';
         }
     } catch (...) {
-        AfxMessageBox("runtime error in GetDispInfo() ", MB_OK);
+        ReportRuntimeError("GetDispInfo");
     }
 }

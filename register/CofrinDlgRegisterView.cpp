@@ -4,10 +4,11 @@
 #include "core/ui/CofrinDlg.h"
 
 #include "core/Conversions.h"
+#include "core/RuntimeError.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void CCofrinDlg::initcolumns()
         g_colAccumulate = m_list.GetRegisterColumn(L"Accumulate");
         g_colTypeofentry = m_list.GetRegisterColumn(L"Typeofentry");
     } catch (...) {
-        AfxMessageBox("runtime error in initcolumns() ", MB_OK);
+        ReportRuntimeError("initcolumns");
     }
 }
 
@@ -56,7 +57,7 @@ void CCofrinDlg::AddcofrinColumns()
             m_list.SetDefaultEditor(&m_edit);
         }
     } catch (...) {
-        AfxMessageBox("runtime error in AddcofrinColumns() ", MB_OK);
+        ReportRuntimeError("AddcofrinColumns");
     }
 }
 
@@ -72,7 +73,7 @@ void CCofrinDlg::FillcofrinListBox(CString monthName, int)
             m_list.SetRowEditor(i, &m_edit);
         }
     } catch (...) {
-        AfxMessageBox("runtime error in FillcofrinListBox() ", MB_OK);
+        ReportRuntimeError("FillcofrinListBox");
     }
 }
 
@@ -95,7 +96,7 @@ void CCofrinDlg::displayMonth(CString monthText)
         m_list.UpdateMonth(m_nDaysInMonth);
         m_list.RecalcMonth(g_strMonthName);
     } catch (...) {
-        AfxMessageBox("runtime error in displayMonth() ", MB_OK);
+        ReportRuntimeError("displayMonth");
     }
 }
 
@@ -119,7 +120,7 @@ void CCofrinDlg::OnToolsRefresh()
         m_list.LoadMonthGrid(g_strMonthName);
         m_list.RecalcMonth(g_strMonthName);
     } catch (...) {
-        AfxMessageBox("runtime error in OnToolsRefresh() ", MB_OK);
+        ReportRuntimeError("OnToolsRefresh");
     }
 }
 
@@ -130,7 +131,7 @@ void CCofrinDlg::OnToolsUpdate()
         Invalidate();
         m_list.RecalcMonth(g_strMonthName);
     } catch (...) {
-        AfxMessageBox("runtime error in OnToolsUpdate() ", MB_OK);
+        ReportRuntimeError("OnToolsUpdate");
     }
 }
 
@@ -143,6 +144,6 @@ void CCofrinDlg::OnToolsUpdateallmonths()
             displayMonth("13");
         }
     } catch (...) {
-        AfxMessageBox("runtime error in OnToolsUpdateallmonths() ", MB_OK);
+        ReportRuntimeError("OnToolsUpdateallmonths");
     }
 }

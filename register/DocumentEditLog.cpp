@@ -1,7 +1,7 @@
 #include "register/DocumentEditLog.h"
 
 #include "core/Conversions.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 #include <stdexcept>
 

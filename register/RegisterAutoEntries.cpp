@@ -3,7 +3,7 @@
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 namespace {
 

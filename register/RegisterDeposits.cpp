@@ -3,7 +3,7 @@
 #include "core/Conversions.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 #include "register/GridCell.h"
 
 #include <cmath>

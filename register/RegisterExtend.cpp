@@ -3,7 +3,7 @@
 #include "core/Conversions.h"
 #include "core/globals.h"
 #include "platform/Seam.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/Conversions.h"
+#include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ IXMLDOMNodePtr CListCtrlEx::get_lines(int index, CString monthName)
         const IXMLDOMNodePtr month = MonthElement(g_pYearDoc, monthName);
         return month ? month->GetChild(index) : IXMLDOMNodePtr();
     } catch (...) {
-        AfxMessageBox("runtime error in get_lines() ", MB_OK);
+        ReportRuntimeError("get_lines");
         return nullptr;
     }
 }
@@ -107,7 +108,7 @@ IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int 
         const IXMLDOMNodePtr record = months ? months->GetChild(month - 1) : IXMLDOMNodePtr();
         return record ? record->GetChildNodes() : IXMLDOMNodeList();
     } catch (...) {
-        AfxMessageBox("runtime error in get_expense() ", MB_OK);
+        ReportRuntimeError("get_expense");
         return IXMLDOMNodeList();
     }
 }

@@ -1,6 +1,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/Conversions.h"
+#include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "core/ui/resource.h"
 #include "platform/MessageBox.h"
@@ -55,7 +56,7 @@ void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR
         LoadMonthGrid(monthName);
         RequestRefresh();
     } catch (...) {
-        AfxMessageBox("runtime error in addxmlline() ", MB_OK);
+        ReportRuntimeError("addxmlline");
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 #include "register/GridCell.h"
 
 #include <stdexcept>

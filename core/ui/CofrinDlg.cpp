@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
+#include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "core/ui/MonthButtons.h"
 #include "core/ui/resource.h"
@@ -119,7 +120,7 @@ BOOL CCofrinDlg::OnInitDialog()
         ColourMonthButtons();
         BuildCustomersMenu();
     } catch (...) {
-        AfxMessageBox("runtime error in OnInitDialog() ", MB_OK);
+        ReportRuntimeError("OnInitDialog");
     }
     return TRUE;
 }

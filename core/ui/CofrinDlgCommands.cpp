@@ -4,6 +4,7 @@
 #include "core/ui/CofrinDlg.h"
 
 #include "core/Conversions.h"
+#include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "core/ui/MonthButtons.h"
 #include "core/ui/resource.h"
@@ -68,7 +69,7 @@ void CCofrinDlg::OnBnClickedOk()
     try {
         if (GetFocus() == &m_edit) m_edit.ShowWindow(SW_HIDE);
     } catch (...) {
-        AfxMessageBox("runtime error in OnBnClickedOk() ", MB_OK);
+        ReportRuntimeError("OnBnClickedOk");
     }
 }
 
@@ -93,7 +94,7 @@ void CCofrinDlg::OnBnClickedCancel()
         }
         EndDialog(IDCANCEL);
     } catch (...) {
-        AfxMessageBox("runtime error in OnBnClickedCancel() ", MB_OK);
+        ReportRuntimeError("OnBnClickedCancel");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
+#include "core/RuntimeError.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "platform/FileDialog.h"
@@ -114,7 +115,7 @@ void CCofrinDlg::processprevyearrequest(CString year)
         m_list.LoadMonthGrid(g_strMonthName);
         m_list.RecalcMonth(g_strMonthName);
     } catch (...) {
-        AfxMessageBox("runtime error in processprevyearrequest() ", MB_OK);
+        ReportRuntimeError("processprevyearrequest");
     }
 }
 
@@ -145,7 +146,7 @@ CString CCofrinDlg::getfile(CString year)
         g_strDataFileName = GetYearFileName(year);
         return name;
     } catch (...) {
-        AfxMessageBox("runtime error in getfile() ", MB_OK);
+        ReportRuntimeError("getfile");
         return CString();
     }
 }

@@ -1,4 +1,4 @@
-#include "register/EngineText.h"
+#include "core/ChildText.h"
 
 #include "core/Conversions.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small readers and writers the register engine uses on line elements, records and grid cells.
+// Small readers and writers of elements' children and of the texts stored in them and shown in cells.
 
 #include "platform/CString.h"
 #include "platform/XmlDom.h"
