@@ -4,12 +4,9 @@
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
+#include "res/ResourceIds.h"
 
 namespace {
-
-constexpr int kTree = 1182;
-constexpr int kQuestion = 1190;
-constexpr int kDeleteButton = 1078;
 
 IXMLDOMNodeList Descriptions(const IXMLDOMDocumentPtr& document)
 {
@@ -21,11 +18,11 @@ CString TextOf(const IXMLDOMNodePtr& node) { return BstrToAnsi(node->GetText());
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDescriptionDlg, CDialogEx)
-    ON_NOTIFY(NM_CLICK, kTree, &CDescriptionDlg::OnClickTree)
-    ON_NOTIFY(TVN_ENDLABELEDIT, kTree, &CDescriptionDlg::OnEndLabelEdit)
+    ON_NOTIFY(NM_CLICK, IDC_DESCRIPTION_TREE, &CDescriptionDlg::OnClickTree)
+    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_DESCRIPTION_TREE, &CDescriptionDlg::OnEndLabelEdit)
     ON_BN_CLICKED(IDOK, &CDescriptionDlg::OnBnClickedOk)
     ON_BN_CLICKED(IDCANCEL, &CDescriptionDlg::OnBnClickedCancel)
-    ON_BN_CLICKED(kDeleteButton, &CDescriptionDlg::OnDelete)
+    ON_BN_CLICKED(IDC_DESCRIPTION_DELETE, &CDescriptionDlg::OnDelete)
 END_MESSAGE_MAP()
 
 CDescriptionDlg::CDescriptionDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
@@ -33,11 +30,11 @@ CDescriptionDlg::CDescriptionDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
 void CDescriptionDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialogEx::DoDataExchange(pDX);
-    DDX_Control(pDX, kTree, m_tree);
+    DDX_Control(pDX, IDC_DESCRIPTION_TREE, m_tree);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDCANCEL, m_cancel);
-    DDX_Control(pDX, kQuestion, m_question);
-    DDX_Control(pDX, kDeleteButton, m_delete);
+    DDX_Control(pDX, IDC_DESCRIPTION_QUESTION, m_question);
+    DDX_Control(pDX, IDC_DESCRIPTION_DELETE, m_delete);
 }
 
 BOOL CDescriptionDlg::OnInitDialog()

@@ -5,10 +5,11 @@
 #include "platform/Bstr.h"
 #include "platform/Dialog.h"
 #include "platform/TreeCtrl.h"
+#include "res/ResourceIds.h"
 
 class CDescriptionDlg : public CDialogEx {
 public:
-    enum { IDD = 201 };
+    enum { IDD = IDD_DESCRIPTION };
     static constexpr int kModeManage = 0;
     static constexpr int kModePick = 14;
     static constexpr int kModeConfirm = 15;

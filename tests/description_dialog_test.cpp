@@ -12,8 +12,6 @@ namespace {
 
 constexpr UINT kManageDescription = 32906;
 constexpr int kDescriptionButton = 1228;
-constexpr int kTree = 1182;
-constexpr int kDeleteButton = 1078;
 
 class DescriptionDialogTest : public MainWindowTest {
 protected:
@@ -44,7 +42,7 @@ protected:
 
 public:
     static CDescriptionDlg& Descriptions(CDialog& dialog) { return static_cast<CDescriptionDlg&>(dialog); }
-    static QTreeWidget* Tree(CDialog& dialog) { return dynamic_cast<QTreeWidget*>(dialog.GetDlgItem(kTree)->m_hWnd); }
+    static QTreeWidget* Tree(CDialog& dialog) { return dynamic_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_DESCRIPTION_TREE)->m_hWnd); }
     static CString ButtonText(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
     // Shown in the dialog, whether the dialog itself is on the screen or not.
     static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
@@ -93,7 +91,7 @@ TEST_F(DescriptionDialogTest, ManageShowsEveryDescriptionWithItsButtons)
                 EXPECT_EQ(dialog.GetWindowText(), "EDIT OR DELETE A DESCRIPTION");
                 EXPECT_EQ(ButtonText(dialog, IDOK), "APPLY");
                 EXPECT_EQ(ButtonText(dialog, IDCANCEL), "CANCEL");
-                EXPECT_TRUE(Shown(dialog, kDeleteButton));
+                EXPECT_TRUE(Shown(dialog, IDC_DESCRIPTION_DELETE));
                 QTreeWidget* tree = Tree(dialog);
                 ASSERT_EQ(tree->topLevelItemCount(), 3);
                 EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "January rent");
@@ -179,11 +177,11 @@ TEST_F(DescriptionDialogTest, DeleteRemovesTheFirstEqualDescriptionOnly)
         seam.ActInNextDialog([&](CDialog& dialog) {
             Show(dialog);
             // Nothing clicked yet: nothing matches and the dialog stays.
-            Press(dialog, kDeleteButton);
+            Press(dialog, IDC_DESCRIPTION_DELETE);
             EXPECT_FALSE(dialog.IsModalEnded());
             EXPECT_FALSE(Descriptions(dialog).m_bDeleting);
             ClickItem(dialog, 2);
-            Press(dialog, kDeleteButton);
+            Press(dialog, IDC_DESCRIPTION_DELETE);
             result = dialog.GetModalResult();
         });
         Command(window, kManageDescription);
@@ -216,7 +214,7 @@ TEST_P(PickADescription, LeavesItsResult)
         seam.ActInNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(ButtonText(dialog, IDOK), "CLEAR");
             EXPECT_EQ(ButtonText(dialog, IDCANCEL), "Cancel");
-            EXPECT_FALSE(Shown(dialog, kDeleteButton));
+            EXPECT_FALSE(Shown(dialog, IDC_DESCRIPTION_DELETE));
             Show(dialog);
             GetParam().act(dialog);
         });
@@ -250,7 +248,7 @@ TEST_P(ConfirmADescription, AddsOnlyWhatTheUserAccepts)
     RunMainWindow([&](CCofrinDlg&) {
         seam.ActInNextDialog([&](CDialog& dialog) {
             ASSERT_NE(c.answer, 0) << "a listed description was offered";
-            EXPECT_TRUE(Shown(dialog, 1190));
+            EXPECT_TRUE(Shown(dialog, IDC_DESCRIPTION_QUESTION));
             EXPECT_EQ(ButtonText(dialog, IDOK), "YES");
             EXPECT_EQ(ButtonText(dialog, IDCANCEL), "NO");
             Press(dialog, c.answer);
