@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ActionEnd.h"
 #include "EventTranslation.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
@@ -35,6 +36,7 @@ AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv
 bool AfxApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        const ActionScope action;
         if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
         auto* widget = static_cast<QWidget*>(receiver);
         MSG msg;

@@ -1,8 +1,8 @@
 #pragma once
 // The toolkit application the window layer needs: every key and mouse event is offered to
 // PreTranslateMessage before the toolkit acts on it, and the thread's message hooks see each
-// input and focus event after its widget has handled it. No exception leaves an event
-// handler into the toolkit's event loop.
+// input and focus event after its widget has handled it. Each event is one user action (see
+// ActionEnd.h). No exception leaves an event handler into the toolkit's event loop.
 
 #include <QApplication>
 

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "ActionEnd.h"
 #include "DialogControls.h"
 #include "Menu.h"
 #include "MessageBox.h"
@@ -98,6 +99,7 @@ BOOL CDialog::CreateForModalRun()
     }
     AttachCreated(widget);
     if (layout->menu) AttachTemplateMenu(*this, layout->menu);
+    const ActionScope initialisation;
     OnInitDialog();
     return TRUE;
 }

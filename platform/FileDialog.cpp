@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "MessageBox.h"
+#include "MessageQueue.h"
 #include "Seam.h"
 
 CFileDialog::CFileDialog(bool openFileDialog, const char*, const char* fileName, unsigned, const char* filter, CWnd*)
@@ -10,6 +11,7 @@ CFileDialog::CFileDialog(bool openFileDialog, const char*, const char* fileName,
 
 int CFileDialog::DoModal()
 {
+    const ModalRun run;
     const FileDialogResult result = Seam().RunFileDialog(FileDialogRequest{m_open, m_proposedName, m_filter});
     if (!result.accepted) return IDCANCEL;
     m_path = result.path;

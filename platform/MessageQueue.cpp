@@ -68,6 +68,7 @@ void DeliverPostedMessages()
         const PostedMessage posted = *it;
         g_posted.erase(it);
         Deliver(posted);
+        RunActionEndWork();
     }
 }
 

@@ -2,18 +2,23 @@
 // The layer's message loop: the message being handled, posted messages, modal runs, the
 // input state of the event being handled and the walk of PreTranslateMessage.
 
+#include "ActionEnd.h"
 #include "WinMessages.h"
 
 class CWnd;
 
-// Counts a modal run (a message box, a modal dialog) for as long as it lives. Messages
-// posted before the run started wait until it has ended.
+// Counts a modal run (a message box, a modal dialog, a file dialog) for as long as it lives.
+// Messages posted before the run started wait until it has ended; the waiting end-of-action
+// work runs before it begins.
 class ModalRun {
 public:
     ModalRun();
     ~ModalRun();
     ModalRun(const ModalRun&) = delete;
     ModalRun& operator=(const ModalRun&) = delete;
+
+private:
+    ActionLevel m_level;
 };
 
 // Runs the window's WindowProc on a message. `fromToolkit` marks a message that stands for

@@ -1,9 +1,11 @@
 #include "XmlDom.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,18 +119,44 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+long g_savesWritten = 0;
+
+// A hidden name of its own beside the file, which nothing else in the folder is called.
+constexpr const char* kTemporaryMark = ".cofrin-save-";
+constexpr size_t kTemporaryRandomLength = 6;
+
+std::string TemporaryPathFor(const std::string& path)
 {
-    std::string temporary = path + ".XXXXXX";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name + kTemporaryMark + std::string(kTemporaryRandomLength, 'X');
+}
+
+// The reason of a failed step; errno as the step left it.
+bool Fail(std::string& reason, const char* step)
+{
+    reason = std::string(step) + ": " + std::strerror(errno);
+    return false;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& reason)
+{
+    std::string temporary = TemporaryPathFor(path);
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0) return Fail(reason, "cannot create a file in the folder");
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool ok = ::fchmod(fd, mode) == 0 || Fail(reason, "cannot set the file's permissions");
+    ok = ok && (WriteAll(fd, bytes) || Fail(reason, "cannot write the file"));
+    ok = ok && (::fsync(fd) == 0 || Fail(reason, "cannot write the file to the disk"));
+    if (::close(fd) != 0 && ok) ok = Fail(reason, "cannot write the file");
+    ok = ok && (::rename(temporary.c_str(), path.c_str()) == 0 || Fail(reason, "cannot replace the file"));
+    if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
+    ++g_savesWritten;
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
@@ -372,7 +400,35 @@ BSTR IXMLDOMDocument::GetXml() const { return Utf8ToWide(SavedBytes()); }
 
 bool IXMLDOMDocument::save(const _variant_t& path) const
 {
-    return ReplaceFileAtomically(WideToUtf8(path.bstrVal()), SavedBytes());
+    std::string reason;
+    const bool saved = ReplaceFileAtomically(WideToUtf8(path.bstrVal()), SavedBytes(), reason);
+    m_saveErrorReason = Utf8ToWide(reason);
+    return saved;
+}
+
+long DocumentSavesWritten() { return g_savesWritten; }
+
+bool IsInterruptedSaveName(const std::string& name)
+{
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) return false;
+    const std::string random = name.substr(mark + std::strlen(kTemporaryMark));
+    if (random.size() != kTemporaryRandomLength) return false;
+    for (const char c : random) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int RemoveInterruptedSaves(const std::string& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !IsInterruptedSaveName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }
 
 IXMLDOMNodePtr IXMLDOMDocument::AsNode() const { return IXMLDOMNodePtr(m_data, m_data->document); }

@@ -111,8 +111,10 @@ public:
     BSTR GetParseErrorReason() const { return m_parseErrorReason; }
 
     // Writes the tree without indentation into a temporary file beside `path` and renames it
-    // over `path`: the old file or the new one is whole whatever happens. False on failure.
+    // over `path`: the old file or the new one is whole whatever happens. False on failure, with
+    // the reason in GetSaveErrorReason.
     bool save(const _variant_t& path) const;
+    BSTR GetSaveErrorReason() const { return m_saveErrorReason; }
     BSTR GetXml() const;
 
     IXMLDOMNodePtr AsNode() const;
@@ -129,5 +131,14 @@ private:
 
     std::shared_ptr<XmlDocumentData> m_data;
     BSTR m_parseErrorReason;
+    mutable BSTR m_saveErrorReason;
 };
 using IXMLDOMDocumentPtr = std::shared_ptr<IXMLDOMDocument>;
+
+// Saves written to files by any document since the program started: a test counts them.
+long DocumentSavesWritten();
+// Removes the temporary files that interrupted saves left in `folder` (only files named as a
+// save names them); returns how many were removed.
+int RemoveInterruptedSaves(const std::string& folder);
+// Whether `name` is the name a save gives its temporary file.
+bool IsInterruptedSaveName(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "res/ResourceIds.h"
@@ -144,4 +145,4 @@ void CDescriptionDlg::OnBnClickedCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDescriptionDlg::SaveYear() { g_pYearDoc->save(_variant_t(g_strDataFilePath)); }
+void CDescriptionDlg::SaveYear() { SaveYearDocument(); }

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ChildText.h"
 
@@ -89,7 +90,7 @@ void CListCtrlEx::PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields])
     const IXMLDOMNodePtr record = RequiredChild(RequiredChild(source, 6), g_nMonth - 1);
     SetChildText(record, 3, "posted");
     SetChildText(record, 1, slot[kRepeatingIncome]);
-    g_pYearDoc->save(_variant_t(g_strDataFilePath));
+    SaveYearDocument();
 }
 
 void CListCtrlEx::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
@@ -120,7 +121,7 @@ void CListCtrlEx::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
         SetChildText(target, 2, repeating);
         SetChildText(target, 10, "recurring");
     }
-    g_pYearDoc->save(_variant_t(g_strDataFilePath));
+    SaveYearDocument();
 }
 
 void CListCtrlEx::PlaceAutoEntries()

@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/Conversions.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
@@ -110,7 +111,7 @@ BOOL CListCtrlEx::CommitEditedCell(const CString& typed)
     try {
         RecalcMonth(g_strMonthName);
     } catch (...) {
-        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+        SaveYearDocument();
         throw;
     }
     Invalidate(TRUE);

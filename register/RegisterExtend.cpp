@@ -1,6 +1,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/Conversions.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/Seam.h"
 #include "core/ChildText.h"
@@ -23,7 +24,7 @@ void CListCtrlEx::UpdateMonth(int day)
                 addxmlline(g_strMonthName, 0, IntToBstr(d), L"debit");
             }
         }
-        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+        SaveYearDocument();
     }
     BuildAutoEntryTable();
     PlaceAutoEntries();

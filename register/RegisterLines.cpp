@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ui/resource.h"
 #include "platform/MessageBox.h"
@@ -52,7 +53,7 @@ void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR
         int number = 0;
         for (IXMLDOMNodePtr child : month->selectNodes(L"*")) child->SetAttribute(L"line", IntToBstr(++number));
 
-        g_pYearDoc->save(_variant_t(g_strDataFilePath));
+        SaveYearDocument();
         LoadMonthGrid(monthName);
         RequestRefresh();
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
@@ -75,6 +76,6 @@ void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*
     for (int k = 1; k <= 8; ++k) SetChildText(newLine, k, ChildText(found, k));
 
     Invalidate();
-    g_pYearDoc->save(_variant_t(g_strDataFilePath));
-    if (document != g_pYearDoc) document->save(_variant_t(previousYearPath));
+    SaveYearDocument();
+    if (document != g_pYearDoc) SaveDocumentChecked(document, previousYearPath);
 }

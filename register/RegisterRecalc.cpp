@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
@@ -212,7 +213,7 @@ void CListCtrlEx::RecalcMonth(CString monthName)
         throw;
     }
     m_recalcEdits.Clear();
-    g_pYearDoc->save(_variant_t(g_strDataFilePath));
+    SaveYearDocument();
     SendMessage(WM_SETREDRAW, TRUE, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ui/MonthButtons.h"
 #include "core/ui/resource.h"
@@ -76,14 +77,20 @@ void CCofrinDlg::OnBnClickedOk()
 void CCofrinDlg::OnBnClickedCancel()
 {
     try {
+        if (!FlushYearDocument()
+            && AfxMessageBox("The last changes could not be saved to the data file " + g_strDataFilePath +
+                                 ". If you leave now, they are lost. Do you want to leave anyway?",
+                             MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+            return;
+        }
         const CString backup = Seam().SpecialFolderPath(CSIDL_PERSONAL) + "/cofrin/backup/";
         std::error_code error;
         std::filesystem::create_directories(backup.str(), error);
-        g_pYearDoc->save(backup + g_strDataFileName);
+        SaveDocumentChecked(g_pYearDoc, backup + g_strDataFileName);
 
         const CString googleBackup = DrivePath(kGoogleDriveBackupFolder);
         if (IsFolder(googleBackup)) {
-            g_pYearDoc->save(googleBackup + "/" + g_strDataFileName);
+            SaveDocumentChecked(g_pYearDoc, googleBackup + "/" + g_strDataFileName);
         } else {
             AfxMessageBox("WARNING! COFRIN has detected that you do not established a Google Drive setup to backup "
                           "your data file. A backup of your datafile is performed saving it in "

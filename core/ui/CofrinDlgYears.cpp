@@ -6,6 +6,7 @@
 #include "core/DataFolder.h"
 #include "core/RuntimeError.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -77,7 +78,7 @@ bool CCofrinDlg::ChooseYearFile()
             }
             const CString name = MakeBlankYearFile(g_strYear);
             entry->GetChild(0)->PutText(CStringToBstr(name));
-            g_pMasterDoc->save(DataFilePath("cofrin.xml"));
+            SaveDocumentChecked(g_pMasterDoc, DataFilePath("cofrin.xml"));
             g_strDataFileName = name;
         }
     }
@@ -88,6 +89,8 @@ bool CCofrinDlg::ChooseYearFile()
 void CCofrinDlg::processprevyearrequest(CString year)
 {
     try {
+        // The open year's changes that cannot be written would be lost with it.
+        if (!FlushYearDocument()) return;
         CString name = GetYearFileName(year);
         if (name == "not initialized" || name == "no file for this year") {
             if (AfxMessageBox("There is no data file for the year you have selected. Do you want to load one?",
@@ -133,15 +136,15 @@ CString CCofrinDlg::getfile(CString year)
             AfxMessageBox("The file " + dialog.GetPathName() + " is not a data file that can be read.", MB_OK);
             return CString();
         }
+        if (!SaveDocumentChecked(picked, DataFilePath(name))) return CString();
         g_pYearDoc = picked;
-        g_pYearDoc->save(DataFilePath(name));
 
         IXMLDOMNodePtr entry = g_pMasterDoc->selectSingleNode(L"//cofrin/year[@year=$year]", {{"year", CStringToBstr(year)}});
         if (entry) {
             if (IXMLDOMNodePtr file = entry->GetChild(0)) file->PutText(CStringToBstr(name));
             if (IXMLDOMNodePtr located = entry->GetChild(1)) located->PutText(L"initialized");
         }
-        g_pMasterDoc->save(DataFilePath("cofrin.xml"));
+        SaveDocumentChecked(g_pMasterDoc, DataFilePath("cofrin.xml"));
         CreateAndLoadDom(g_pMasterDoc, DataFilePath("cofrin.xml"));
         g_strDataFileName = GetYearFileName(year);
         return name;
