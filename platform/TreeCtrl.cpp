@@ -197,6 +197,15 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
     return HandleOf(under->child(under->indexOfChild(node) + 1));
 }
 
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
+{
+    if (!item || !Tree()) return nullptr;
+    QTreeWidgetItem* node = ItemOf(item);
+    QTreeWidgetItem* under = node->parent() ? node->parent() : Tree()->invisibleRootItem();
+    const int index = under->indexOfChild(node);
+    return index > 0 ? HandleOf(under->child(index - 1)) : nullptr;
+}
+
 HTREEITEM CTreeCtrl::GetSelectedItem() const
 {
     TreeWidget* tree = Tree();

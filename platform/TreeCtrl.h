@@ -48,6 +48,7 @@ public:
     UINT GetCount() const;
     HTREEITEM GetRootItem() const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item);
     // The item at a point of the tree's client area; null where there is none.
