@@ -52,8 +52,14 @@ public:
     LRESULT doubleClickResult = 0;
     std::function<void()> onEndLabelEdit;
     std::function<void(HTREEITEM)> onClick; // given the item hit
+    bool swallowEnter = false;
 
 protected:
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (swallowEnter && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) return TRUE;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
     void DoDataExchange(CDataExchange* pDX) override
     {
         DDX_Control(pDX, kEditingTree, m_tree);
@@ -521,6 +527,19 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"ParentRebuildsTheTree", false, [](TreeControlTest&, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); },
                   kEnteredBee, "B", TRUE, true}),
     [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TreeControlTest, ADialogThatSwallowsEnterKeepsTheEditOpen)
+{
+    dialog.swallowEnter = true;
+    ASSERT_NE(Tree().EditLabel(Item("C")), nullptr);
+    QTest::keyClicks(Editor(), "ee");
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(dialog.heard.back(), "ENDEDIT C cancel");
+    EXPECT_FALSE(dialog.IsModalEnded());
+}
 
 TEST_F(TreeControlTest, EditingFromCodeSelectsTheItemFirst)
 {
