@@ -5,22 +5,16 @@
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
+#include "register/GridCell.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
 // The fewest cells a row has; more when the list has more columns or Info stands further right.
 constexpr int kMinimumRowWidth = 30;
 constexpr int kLineChildren = 12;
-
-// The grid column of child k of a line element.
-int LineChildColumn(int k, int info)
-{
-    if (k == 0) return 2;
-    if (k <= 8) return k + 3;
-    return info + (k - 9);
-}
 
 CString WeekdayOf(const CString& dayText)
 {
@@ -111,4 +105,11 @@ IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int 
         ReportRuntimeError("get_expense");
         return IXMLDOMNodeList();
     }
+}
+
+IXMLDOMNodePtr CListCtrlEx::LineOfRow(int row)
+{
+    IXMLDOMNodePtr line = get_lines(row, g_strMonthName);
+    if (!line) throw std::out_of_range("no line on the register row");
+    return line;
 }

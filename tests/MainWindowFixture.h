@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -80,15 +81,16 @@ protected:
         return child ? CString(WideToUtf8(child->GetText())) : CString("<none>");
     }
 
-    // Runs the main window; `inside` acts while it is shown, and the window is ended afterwards
-    // when `inside` left it open.
-    int RunMainWindow(const std::function<void(CCofrinDlg&)>& inside)
+    // Runs the main window (or a test's kind of it); `inside` acts while it is shown, and the
+    // window is ended afterwards when `inside` left it open.
+    template <class Window = CCofrinDlg>
+    int RunMainWindow(const std::function<void(std::type_identity_t<Window>&)>& inside)
     {
         seam.ActInNextDialog([&](CDialog& dialog) {
-            inside(static_cast<CCofrinDlg&>(dialog));
+            inside(static_cast<Window&>(dialog));
             if (!dialog.IsModalEnded()) dialog.EndDialog(IDCANCEL);
         });
-        CCofrinDlg window;
+        Window window;
         AfxSetMainWnd(&window);
         const int result = window.DoModal();
         AfxSetMainWnd(nullptr);
