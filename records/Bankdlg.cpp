@@ -1,0 +1,76 @@
+#include "records/Bankdlg.h"
+
+#include "core/ChildText.h"
+#include "core/Conversions.h"
+#include "core/XmlHelpers.h"
+#include "core/globals.h"
+
+namespace {
+
+// The title of the register column an account's element names: "0" for no column, empty when
+// no column has the key.
+CString ColumnTitle(const CString& key)
+{
+    if (key == "0") return key;
+    return ChildText(FindRegisterColumn(key), 0);
+}
+
+const char* KindLabel(const BSTR& elementName)
+{
+    if (elementName == L"regcolumn") return "CHECK REGISTER";
+    if (elementName == L"bankcolumn") return "BANK BALANCE";
+    if (elementName == L"outstanding") return "PENDING";
+    return nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBankdlg, CDialogEx)
+END_MESSAGE_MAP()
+
+CBankdlg::CBankdlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
+
+void CBankdlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BANK_TREE, m_tree);
+}
+
+BOOL CBankdlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    m_nMode = kModeMaintain;
+    m_tree.DeleteAllItems();
+    BuildInstitutionTree();
+    return TRUE;
+}
+
+void CBankdlg::BuildInstitutionTree()
+{
+    for (const IXMLDOMNodePtr& bank : BankNames()->GetChildNodes()) {
+        const HTREEITEM bankItem = m_tree.InsertItem(GetAttributeText(L"id", bank));
+        for (const IXMLDOMNodePtr& account : bank->GetChildNodes()) {
+            const HTREEITEM accountItem = m_tree.InsertItem(ChildText(account, 0), bankItem);
+            for (int k = 1; k < account->GetChildCount(); ++k) {
+                const IXMLDOMNodePtr element = account->GetChild(k);
+                const char* kind = KindLabel(element->GetNodeName());
+                if (!kind) continue;
+                const HTREEITEM kindItem = m_tree.InsertItem(kind, accountItem);
+                const bool pending = element->GetNodeName() == L"outstanding";
+                const CString key = pending ? BstrToAnsi(element->GetText()) : ChildText(element, 0);
+                m_tree.InsertItem(ColumnTitle(key), m_tree.InsertItem("COLUMN TITLE", kindItem));
+                if (pending) continue;
+                const HTREEITEM closings = m_tree.InsertItem("CLOSING VALUES", kindItem);
+                m_tree.InsertItem(ChildText(element, 1), m_tree.InsertItem("lastyear", closings));
+                for (int month = 1; month <= 12; ++month)
+                    m_tree.InsertItem(ChildText(element, month + 1), m_tree.InsertItem(MonthAbbrev(month), closings));
+            }
+        }
+    }
+}
+
+void CBankdlg::ClearClickedPath()
+{
+    m_hPath.fill(nullptr);
+    m_strPath.fill(CString());
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The banks of the year's data file with their accounts: each account's check-register,
+// bank-balance and pending columns, their titles and closing values, renamed and edited in
+// place; banks and accounts added with their register columns, and deleted with them.
+
+#include "platform/Dialog.h"
+#include "platform/TreeCtrl.h"
+#include "platform/XmlDom.h"
+#include "res/ResourceIds.h"
+
+#include <array>
+
+class CBankdlg : public CDialogEx {
+public:
+    enum { IDD = IDD_BANK };
+    static constexpr int kModeMaintain = 1;
+    static constexpr int kModeAddAccount = 6;
+
+    // The entry fields as APPLY finds them.
+    struct EntryFields {
+        CString bankName;
+        CString accountName;
+        CString registerColumnName;
+        CString bankColumnName;
+        CString pendingColumnName;
+        CString startingBalance;
+        bool addRegisterColumn = false;
+        bool addPendingColumn = false;
+    };
+
+    explicit CBankdlg(CWnd* pParent = nullptr);
+
+    void BuildInstitutionTree();
+
+    // The banks group's `names`, which holds one element per bank.
+    static IXMLDOMNodePtr BankNames();
+    // The first bank of the banks group with that name; a card of the same name is never taken.
+    static IXMLDOMNodePtr FindBank(const CString& name);
+    // The first account of the bank whose name is `name`.
+    static IXMLDOMNodePtr FindAccount(const IXMLDOMNodePtr& bank, const CString& name);
+
+    IXMLDOMNodePtr AppendNewBank();
+    void FillNewBank(const IXMLDOMNodePtr& bank, const EntryFields& fields);
+    void ApplyNewAccount(IXMLDOMNodePtr bank, const EntryFields& fields);
+    void DeleteAccount(CString bank, CString account);
+    void DeleteBank(CString bank);
+    void DeleteAccountColumns(const IXMLDOMNodePtr& account);
+    void PropagateBankRename(CString oldName, CString newName);
+    void PropagateAccountRename(CString bank, CString oldName, CString newName);
+
+    CTreeCtrl m_tree;
+    std::array<HTREEITEM, 7> m_hPath{};
+    std::array<CString, 7> m_strPath;
+    CString m_strResult;
+    int m_nMode = kModeMaintain;
+    IXMLDOMNodePtr m_pBankNames;
+    IXMLDOMNodePtr m_pAccountBank;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Forgets the clicked item, whose record is gone.
+    void ClearClickedPath();
+};
