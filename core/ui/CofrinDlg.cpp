@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
+#include "res/ResourceIds.h"
 
 #include <filesystem>
 
@@ -64,6 +65,10 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
     ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_MANAGE_BANK, &CCofrinDlg::OnManageBank)
+    ON_BN_CLICKED(IDC_BANK_BUTTON, &CCofrinDlg::OnManageBank)
+    ON_COMMAND(ID_MANAGE_CREDITCARD, &CCofrinDlg::editCreditCard)
+    ON_BN_CLICKED(IDC_CREDITCARD_BUTTON, &CCofrinDlg::editCreditCard)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

@@ -46,6 +46,8 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void OnManageBank();
+    void editCreditCard();
 
     CListCtrlEx m_list;
     CEdit m_edit;
