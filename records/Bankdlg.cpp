@@ -3,7 +3,9 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ const char* KindLabel(const BSTR& elementName)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CBankdlg, CDialogEx)
+    ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_BANK_TREE, &CBankdlg::OnTvnBeginlabeleditTree)
+    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_BANK_TREE, &CBankdlg::OnTvnEndlabeleditTree)
+    ON_COMMAND(ID_DELETE, &CBankdlg::OnDelete)
+    ON_BN_CLICKED(IDC_BANK_SAVE_AND_EXIT, &CBankdlg::OnBnClickedSaveAndExit)
+    ON_BN_CLICKED(IDC_BANK_OK, &CBankdlg::OnOK)
+    ON_BN_CLICKED(IDCANCEL, &CBankdlg::OnBnClickedCancel)
+    ON_BN_CLICKED(IDOK, &CBankdlg::OnEnterKey)
 END_MESSAGE_MAP()
 
 CBankdlg::CBankdlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
@@ -68,6 +77,37 @@ void CBankdlg::BuildInstitutionTree()
         }
     }
 }
+
+void CBankdlg::OnDelete()
+{
+    const CString& text = m_strPath[0];
+    const CString& parent = m_strPath[1];
+    if (m_hPath[0] && !m_hPath[1]) {
+        DeleteBank(text);
+        return;
+    }
+    if (!m_hPath[0] || text == "CHECK REGISTER" || text == "BANK BALANCE" || text == "PENDING" ||
+        text == "COLUMN TITLE" || text == "CLOSING VALUES" || parent == "CLOSING VALUES" || parent == "COLUMN TITLE" ||
+        m_strPath[2] == "CLOSING VALUES") {
+        AfxMessageBox("You cannot delete the item you have selected", MB_OK);
+        return;
+    }
+    DeleteAccount(parent, text);
+}
+
+void CBankdlg::OnBnClickedSaveAndExit()
+{
+    SaveYearDocument();
+    OnOK();
+}
+
+void CBankdlg::OnBnClickedCancel()
+{
+    m_strResult = "cancel";
+    OnCancel();
+}
+
+void CBankdlg::OnEnterKey() { m_tree.EndEditLabelNow(FALSE); }
 
 void CBankdlg::ClearClickedPath()
 {

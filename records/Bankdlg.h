@@ -59,9 +59,21 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+
+    void OnTvnBeginlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTvnEndlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDelete();
+    void OnBnClickedSaveAndExit();
+    void OnBnClickedCancel();
+    void OnEnterKey();
     DECLARE_MESSAGE_MAP()
 
 private:
     // Forgets the clicked item, whose record is gone.
     void ClearClickedPath();
+    // The label edits' writes; each answers whether the label takes the new text.
+    bool RenameBank(const CString& newName);
+    bool RenameAccount(const CString& newName);
+    bool RetitleColumn(const CString& newTitle);
+    bool EditClosingValue(const CString& newValue);
 };

@@ -27,6 +27,8 @@ IXMLDOMNodePtr FirstExpenseEntry() { return g_pYearDoc->selectSingleNode(L"//cof
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialogCreditCards, CDialogEx)
+    ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnBeginLabelEdit)
+    ON_NOTIFY(TVN_ENDLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnEndLabelEdit)
     ON_COMMAND(ID_ADD_NEW, &CDialogCreditCards::OnAddNew)
     ON_COMMAND(ID_DELETE, &CDialogCreditCards::OnDelete)
     ON_BN_CLICKED(IDC_CREDITCARD_SAVE, &CDialogCreditCards::OnSave)
@@ -80,6 +82,51 @@ void CDialogCreditCards::FillCardTree()
         for (int month = 1; month <= 12; ++month)
             m_tree.InsertItem(ChildText(card, month + kMonthChildOffset), m_tree.InsertItem(MonthAbbrev(month), closings));
     }
+}
+
+void CDialogCreditCards::OnBeginLabelEdit(NMHDR*, LRESULT* pResult)
+{
+    *pResult = FALSE;
+    if (m_strPath[1] == "COLUMN TITLE") m_bstrTitleCard = CStringToBstr(m_strPath[2]);
+}
+
+void CDialogCreditCards::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* info = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
+    *pResult = FALSE;
+    if (!info->item.pszText || !WriteEditedValue(info->item.pszText)) return;
+    m_strPath[0] = info->item.pszText;
+    SaveYearDocument();
+    *pResult = TRUE;
+}
+
+bool CDialogCreditCards::WriteEditedValue(const CString& value)
+{
+    const CString& parent = m_strPath[1];
+    if (parent == "COLUMN TITLE") {
+        const IXMLDOMNodePtr column = FindRegisterColumn(BstrToAnsi(m_bstrTitleCard));
+        if (!column) return false;
+        SetChildText(column, 0, value);
+        return true;
+    }
+    if (parent == "CLOSING DAY" || parent == "DUE DAY") {
+        const IXMLDOMNodePtr card = FindCard(m_strPath[2]);
+        if (!card) return false;
+        SetChildText(card, parent == "CLOSING DAY" ? kClosingDayChild : kDueDayChild, value);
+        return true;
+    }
+    if (m_strPath[2] == "CLOSING VALUES") {
+        const IXMLDOMNodePtr card = FindCard(m_strPath[3]);
+        if (!card) return false;
+        const BSTR elementName = CStringToBstr(parent == "lastyear" ? CString("lastyearclosing") : parent);
+        for (IXMLDOMNodePtr child : card->GetChildNodes()) {
+            if (child->GetNodeName() == elementName) {
+                child->PutText(CStringToBstr(value));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void CDialogCreditCards::OnAddNew()

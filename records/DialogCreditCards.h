@@ -42,8 +42,14 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     void OnAddNew();
     void OnDelete();
     void OnSave();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Writes an edited value where the clicked item's path says; false when nothing was written.
+    bool WriteEditedValue(const CString& value);
 };
