@@ -43,11 +43,13 @@ void CBankdlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialogEx::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BANK_TREE, m_tree);
+    DDX_Control(pDX, IDC_BANK_COLUMN_LIST, m_columnList);
 }
 
 BOOL CBankdlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    m_columnList.SetExtendedStyle(m_columnList.GetExtendedStyle() | LVS_EX_GRIDLINES);
     m_nMode = kModeMaintain;
     m_tree.DeleteAllItems();
     BuildInstitutionTree();
@@ -75,6 +77,24 @@ void CBankdlg::BuildInstitutionTree()
                     m_tree.InsertItem(ChildText(element, month + 1), m_tree.InsertItem(MonthAbbrev(month), closings));
             }
         }
+    }
+}
+
+void CBankdlg::ShowRegisterColumnLayout()
+{
+    m_columnList.DeleteAllItems();
+    while (m_columnList.DeleteColumn(0)) {
+    }
+    const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+    m_columnList.InsertColumn(0, "", LVCFMT_LEFT, 1);
+    for (long k = 0; k < columns.length(); ++k) {
+        const IXMLDOMNodePtr column = columns.item(k);
+        const int width = 6 * LeadingInteger(ChildText(column, 1)).value_or(0);
+        if (k == 0) m_columnList.InsertColumn(1, "DAY", LVCFMT_LEFT, 50);
+        else if (k == 1) m_columnList.InsertColumn(2, "DATE", LVCFMT_LEFT, width);
+        else if (k == 2) m_columnList.InsertColumn(3, "ITEM", LVCFMT_LEFT, 50);
+        else m_columnList.InsertColumn(LeadingInteger(ChildText(column, 3)).value_or(0), ChildText(column, 0), LVCFMT_LEFT, width);
+        m_columnList.InsertItem(static_cast<int>(k), "");
     }
 }
 

@@ -4,6 +4,7 @@
 // place; banks and accounts added with their register columns, and deleted with them.
 
 #include "platform/Dialog.h"
+#include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "platform/XmlDom.h"
 #include "res/ResourceIds.h"
@@ -49,6 +50,8 @@ public:
     void PropagateAccountRename(CString bank, CString oldName, CString newName);
 
     CTreeCtrl m_tree;
+    // Hidden: it takes the register's column layout at each click on a bank.
+    CListCtrl m_columnList;
     std::array<HTREEITEM, 7> m_hPath{};
     std::array<CString, 7> m_strPath;
     CString m_strResult;
@@ -69,6 +72,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowRegisterColumnLayout();
     // Forgets the clicked item, whose record is gone.
     void ClearClickedPath();
     // The label edits' writes; each answers whether the label takes the new text.
