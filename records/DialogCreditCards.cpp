@@ -29,8 +29,8 @@ IXMLDOMNodePtr FirstExpenseEntry() { return g_pYearDoc->selectSingleNode(L"//cof
 BEGIN_MESSAGE_MAP(CDialogCreditCards, CDialogEx)
     ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnBeginLabelEdit)
     ON_NOTIFY(TVN_ENDLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnEndLabelEdit)
-    ON_COMMAND(ID_ADD_NEW, &CDialogCreditCards::OnAddNew)
-    ON_COMMAND(ID_DELETE, &CDialogCreditCards::OnDelete)
+    ON_COMMAND(ID_RECORD_ADD_NEW, &CDialogCreditCards::OnAddNew)
+    ON_COMMAND(ID_RECORD_DELETE, &CDialogCreditCards::OnDelete)
     ON_BN_CLICKED(IDC_CREDITCARD_SAVE, &CDialogCreditCards::OnSave)
 END_MESSAGE_MAP()
 

@@ -14,7 +14,7 @@ public:
 
     static void EnterNewCard(CDialog& dialog)
     {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_ADD_NEW, 0), 0);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RECORD_ADD_NEW, 0), 0);
         Type(dialog, IDC_CREDITCARD_NAME, "V");
         Type(dialog, IDC_CREDITCARD_TITLE, "T");
         Type(dialog, IDC_CREDITCARD_LASTYEAR, "250.00");

@@ -46,6 +46,7 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void OnManageReceivables();
     void OnManageBank();
     void editCreditCard();
 
