@@ -28,6 +28,7 @@ const char* KindLabel(const BSTR& elementName)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CBankdlg, CDialogEx)
+    ON_NOTIFY(NM_CLICK, IDC_BANK_TREE, &CBankdlg::OnNMClickTree)
     ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_BANK_TREE, &CBankdlg::OnTvnBeginlabeleditTree)
     ON_NOTIFY(TVN_ENDLABELEDIT, IDC_BANK_TREE, &CBankdlg::OnTvnEndlabeleditTree)
     ON_COMMAND(ID_RECORD_DELETE, &CBankdlg::OnDelete)
@@ -44,6 +45,7 @@ void CBankdlg::DoDataExchange(CDataExchange* pDX)
     CDialogEx::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BANK_TREE, m_tree);
     DDX_Control(pDX, IDC_BANK_COLUMN_LIST, m_columnList);
+    DDX_Control(pDX, IDC_BANK_NAME, m_bankName);
 }
 
 BOOL CBankdlg::OnInitDialog()
@@ -78,6 +80,28 @@ void CBankdlg::BuildInstitutionTree()
             }
         }
     }
+}
+
+void CBankdlg::OnNMClickTree(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    RecordTreePath(m_tree, m_tree.HitTest(m_tree.GetLastClickPoint()), m_hPath, m_strPath);
+    const HTREEITEM clicked = m_hPath[0];
+    if (!clicked) return;
+    const CString& text = m_strPath[0];
+    if (!m_hPath[1]) {
+        ShowRegisterColumnLayout();
+        if (m_nMode != kModeAddAccount) {
+            ExpandToNextRoot(m_tree, clicked);
+        } else {
+            m_pAccountBank = FindBank(text);
+            m_bankName.SetWindowText(text);
+        }
+    }
+    if (text == "CHECK REGISTER" || text == "BANK BALANCE" || text == "PENDING" || text == "COLUMN TITLE" ||
+        text == "CLOSING VALUES" || m_strPath[1] == "CLOSING VALUES")
+        return;
+    m_tree.EditLabel(clicked);
 }
 
 void CBankdlg::ShowRegisterColumnLayout()

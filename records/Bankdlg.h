@@ -7,9 +7,8 @@
 #include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
 #include "platform/XmlDom.h"
+#include "records/TreePath.h"
 #include "res/ResourceIds.h"
-
-#include <array>
 
 class CBankdlg : public CDialogEx {
 public:
@@ -52,8 +51,9 @@ public:
     CTreeCtrl m_tree;
     // Hidden: it takes the register's column layout at each click on a bank.
     CListCtrl m_columnList;
-    std::array<HTREEITEM, 7> m_hPath{};
-    std::array<CString, 7> m_strPath;
+    CWnd m_bankName;
+    TreePathItems m_hPath{};
+    TreePathTexts m_strPath;
     CString m_strResult;
     int m_nMode = kModeMaintain;
     IXMLDOMNodePtr m_pBankNames;
@@ -63,6 +63,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void OnNMClickTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnTvnBeginlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnTvnEndlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDelete();

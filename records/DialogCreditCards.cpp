@@ -27,6 +27,7 @@ IXMLDOMNodePtr FirstExpenseEntry() { return g_pYearDoc->selectSingleNode(L"//cof
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialogCreditCards, CDialogEx)
+    ON_NOTIFY(NM_CLICK, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnClickTree)
     ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnBeginLabelEdit)
     ON_NOTIFY(TVN_ENDLABELEDIT, IDC_CREDITCARD_TREE, &CDialogCreditCards::OnEndLabelEdit)
     ON_COMMAND(ID_RECORD_ADD_NEW, &CDialogCreditCards::OnAddNew)
@@ -82,6 +83,26 @@ void CDialogCreditCards::FillCardTree()
         for (int month = 1; month <= 12; ++month)
             m_tree.InsertItem(ChildText(card, month + kMonthChildOffset), m_tree.InsertItem(MonthAbbrev(month), closings));
     }
+}
+
+void CDialogCreditCards::OnClickTree(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    RecordTreePath(m_tree, m_tree.HitTest(m_tree.GetLastClickPoint()), m_hPath, m_strPath);
+    const HTREEITEM clicked = m_hPath[0];
+    if (!clicked) return;
+    if (m_strMode == "edit") {
+        ExpandToNextRoot(m_tree, clicked);
+        // A card opens on its click; its values open on theirs, on every card alike.
+        if (!m_hPath[1]) return;
+    }
+    const CString& text = m_strPath[0];
+    if (text != "DUE DAY" && text != "CLOSING DAY" && text != "COLUMN TITLE" && text != "CLOSING VALUES" &&
+        m_strPath[1] != "CLOSING VALUES" && m_hPath[2]) {
+        m_tree.EditLabel(clicked);
+        return;
+    }
+    AfxMessageBox("you cannot edit this entry", MB_OK);
 }
 
 void CDialogCreditCards::OnBeginLabelEdit(NMHDR*, LRESULT* pResult)

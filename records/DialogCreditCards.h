@@ -8,9 +8,8 @@
 #include "platform/Edit.h"
 #include "platform/TreeCtrl.h"
 #include "platform/XmlDom.h"
+#include "records/TreePath.h"
 #include "res/ResourceIds.h"
-
-#include <array>
 
 class CDialogCreditCards : public CDialogEx {
 public:
@@ -28,8 +27,8 @@ public:
 
     CString m_strMode;
     CTreeCtrl m_tree;
-    std::array<HTREEITEM, 7> m_hPath{};
-    std::array<CString, 7> m_strPath;
+    TreePathItems m_hPath{};
+    TreePathTexts m_strPath;
     BSTR m_bstrTitleCard;
     CEdit m_editName;
     CEdit m_editTitle;
@@ -42,6 +41,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    void OnClickTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     void OnAddNew();

@@ -7,11 +7,75 @@
 #include "tests/MainWindowFixture.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <initializer_list>
 
 #include <string>
 #include <vector>
 
 class InstitutionDialogTest : public MainWindowTest {
+public:
+    static void Show(CDialog& dialog)
+    {
+        dialog.m_hWnd->show();
+        dialog.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
+    }
+
+    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    static void Menu(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+    static void Type(CDialog& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
+    static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
+
+    static QTreeWidget* Tree(CDialog& dialog, int id) { return dynamic_cast<QTreeWidget*>(dialog.GetDlgItem(id)->m_hWnd); }
+
+    // The item at a path of child indexes from a root item: {1, 0} is the first child of the second root.
+    static QTreeWidgetItem* Item(QTreeWidget* tree, std::initializer_list<int> path)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (const int index : path) {
+            item = item ? item->child(index) : tree->topLevelItem(index);
+            if (!item) return nullptr;
+        }
+        return item;
+    }
+
+    static std::string Text(QTreeWidgetItem* item) { return item ? item->text(0).toStdString() : "<none>"; }
+
+    static void Click(QTreeWidget* tree, QTreeWidgetItem* item)
+    {
+        ASSERT_TRUE(item);
+        const QRect rect = tree->visualItemRect(item);
+        ASSERT_FALSE(rect.isEmpty()) << "item \"" << Text(item) << "\" is not shown";
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    static void ClickBelowTheItems(QTreeWidget* tree)
+    {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, tree->viewport()->height() - 3));
+    }
+
+    // The open label editor of the tree, or null.
+    static QLineEdit* LabelEditor(QTreeWidget* tree)
+    {
+        auto* editor = tree->findChild<QLineEdit*>();
+        return editor && editor->isVisible() ? editor : nullptr;
+    }
+
+    // Types over the open label and ends the edit with `key` (Enter keeps the text, Escape drops it).
+    static void TypeLabel(QTreeWidget* tree, const char* text, Qt::Key key = Qt::Key_Return)
+    {
+        QLineEdit* editor = LabelEditor(tree);
+        ASSERT_TRUE(editor) << "no label is open for editing";
+        editor->selectAll();
+        if (*text) QTest::keyClicks(editor, text);
+        else editor->clear();
+        QTest::keyClick(editor, key);
+    }
+
 protected:
     void SetUp() override
     {
