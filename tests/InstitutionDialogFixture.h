@@ -48,6 +48,7 @@ public:
     static void Click(QTreeWidget* tree, QTreeWidgetItem* item)
     {
         ASSERT_TRUE(item);
+        tree->scrollToItem(item);
         const QRect rect = tree->visualItemRect(item);
         ASSERT_FALSE(rect.isEmpty()) << "item \"" << Text(item) << "\" is not shown";
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
@@ -61,8 +62,10 @@ public:
     // The open label editor of the tree, or null.
     static QLineEdit* LabelEditor(QTreeWidget* tree)
     {
-        auto* editor = tree->findChild<QLineEdit*>();
-        return editor && editor->isVisible() ? editor : nullptr;
+        // An editor that was closed lingers hidden until the event loop deletes it.
+        for (QLineEdit* editor : tree->findChildren<QLineEdit*>())
+            if (editor->isVisible()) return editor;
+        return nullptr;
     }
 
     // Types over the open label and ends the edit with `key` (Enter keeps the text, Escape drops it).

@@ -7,6 +7,7 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "records/Bankdlg.h"
+#include "tests/AccountReferences.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
@@ -54,29 +55,6 @@ protected:
     CBankdlg dialog;
 };
 
-// Every bank and account name that a record holds, with where it stands.
-std::vector<std::string> References()
-{
-    std::vector<std::string> all;
-    auto add = [&](const std::string& what, const IXMLDOMNodePtr& record, int bankChild, int accountChild) {
-        all.push_back(what + ": " + ChildText(record, bankChild).str() + "/" + ChildText(record, accountChild).str());
-    };
-    for (const IXMLDOMNodePtr& expense : g_pYearDoc->selectNodes(L"//cofrin/catagories/category/names/name"))
-        add("expense " + GetAttributeText(L"id", expense).str(), expense, 4, 2);
-    for (const IXMLDOMNodePtr& month : g_pYearDoc->selectNodes(L"//cofrin/register/month")) {
-        for (const IXMLDOMNodePtr& line : month->GetChildNodes()) {
-            const std::string where = GetAttributeText(L"month", month).str() + " " + GetAttributeText(L"line", line).str();
-            add(where, line, 7, 8);
-            add(where + " to", line, 9, 10);
-        }
-    }
-    for (const IXMLDOMNodePtr& customer : g_pYearDoc->selectNodes(L"//cofrin/receivables/name"))
-        add("customer " + GetAttributeText(L"id", customer).str(), customer, 1, 2);
-    for (const IXMLDOMNodePtr& source : g_pYearDoc->selectNodes(L"//cofrin/income/name"))
-        add("income " + GetAttributeText(L"id", source).str(), source, 0, 1);
-    return all;
-}
-
 struct RenameCase {
     const char* name;
     std::function<void(CBankdlg&)> rename;
@@ -88,7 +66,7 @@ class Renames : public BankRecordsTest, public ::testing::WithParamInterface<Ren
 TEST_P(Renames, ReachEveryRecordOfThatBankAndAccountOnly)
 {
     GetParam().rename(dialog);
-    EXPECT_EQ(References(), GetParam().references);
+    EXPECT_EQ(AccountReferences(g_pYearDoc), GetParam().references);
 }
 
 INSTANTIATE_TEST_SUITE_P(
