@@ -66,7 +66,7 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
 END_MESSAGE_MAP()
 
-CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }
 
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {
