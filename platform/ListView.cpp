@@ -145,7 +145,7 @@ void ListHeaderView::paintEvent(QPaintEvent* event)
 void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CellLook look = m_view.LookOf(index.row(), index.column());
-    const bool selected = option.state & QStyle::State_Selected;
+    const bool selected = (option.state & QStyle::State_Selected) && m_view.ShowsSelectionIn(index.column());
     const QPalette& palette = option.palette;
     painter->fillRect(option.rect, selected ? palette.highlight().color() : ToColor(look.back));
     painter->setPen(selected ? palette.highlightedText().color() : ToColor(look.textColour));
@@ -190,7 +190,20 @@ void ListView::ScrollBy(int dx, int dy)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
 }
 
-void ListView::ApplyExtendedStyle() { setShowGrid((extendedStyle & LVS_EX_GRIDLINES) != 0); }
+void ListView::ApplyExtendedStyle()
+{
+    setShowGrid((extendedStyle & LVS_EX_GRIDLINES) != 0);
+    viewport()->update();
+}
+
+bool ListView::ShowsSelectionIn(int column) const { return (extendedStyle & LVS_EX_FULLROWSELECT) != 0 || column == 0; }
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (!index.isValid() || ShowsSelectionIn(index.column())) return QTableView::selectionCommand(index, event);
+    const bool press = event && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick);
+    return press ? QItemSelectionModel::Clear : QItemSelectionModel::NoUpdate;
+}
 
 CString ListView::TextOf(int row, int column) const
 {
