@@ -55,8 +55,9 @@ int ListModel::InsertRow(int row, const CString& text)
     row = std::clamp(row, 0, static_cast<int>(rows.size()));
     beginInsertRows(QModelIndex(), row, row);
     Row fresh;
-    fresh.texts.resize(columns.size());
-    if (!fresh.texts.empty()) fresh.texts[0] = text;
+    // The item's own text is kept also while the list has no column to show it in.
+    fresh.texts.resize(std::max<size_t>(columns.size(), 1));
+    fresh.texts[0] = text;
     rows.insert(rows.begin() + row, std::move(fresh));
     endInsertRows();
     return row;
@@ -80,8 +81,11 @@ int ListModel::InsertColumn(int column, const CString& title, int format)
 {
     column = std::clamp(column, 0, static_cast<int>(columns.size()));
     beginInsertColumns(QModelIndex(), column, column);
+    const bool first = columns.empty();
     columns.insert(columns.begin() + column, Column{title, format});
-    for (Row& row : rows) row.texts.insert(row.texts.begin() + column, CString());
+    // The first column shows the items' own texts.
+    if (!first)
+        for (Row& row : rows) row.texts.insert(row.texts.begin() + column, CString());
     endInsertColumns();
     return column;
 }
@@ -90,7 +94,8 @@ void ListModel::RemoveColumn(int column)
 {
     beginRemoveColumns(QModelIndex(), column, column);
     columns.erase(columns.begin() + column);
-    for (Row& row : rows) row.texts.erase(row.texts.begin() + column);
+    for (Row& row : rows)
+        if (row.texts.size() > 1) row.texts.erase(row.texts.begin() + column);
     endRemoveColumns();
 }
 
