@@ -177,6 +177,8 @@ ListView::ListView(QWidget* parent) : QTableView(parent), m_model(*this), m_dele
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    // Tab leaves the list for the next control of the window, as in any list control.
+    setTabKeyNavigation(false);
     ApplyExtendedStyle();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         NMLISTVIEW click;
