@@ -101,8 +101,7 @@ void CNextyearDlg::OnBnClickedOk()
             return;
         }
 
-        m_pNextYearDoc = std::make_shared<IXMLDOMDocument>();
-        m_pNextYearDoc->loadXML(g_pYearDoc->GetXml());
+        m_pNextYearDoc = g_pYearDoc->cloneDocument();
         ResetBankAccounts();
         ResetCreditCards();
         ResetExpenses();
