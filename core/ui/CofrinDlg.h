@@ -53,6 +53,7 @@ public:
     void OnReportsMonthlyreceivable();
     void OnReportsReceivableyeartodatetotals();
     void OnToolsMakenextyear();
+    void OnManageReceivables();
 
     CListCtrlEx m_list;
     CEdit m_edit;
@@ -72,7 +73,7 @@ protected:
 
 private:
     // Loads the master and the current year's data file, asking what to open when the year has
-    // none; false when the initialisation has to end there.
+    // none; false, after the box that says why, when no year was loaded.
     bool ChooseYearFile();
     void LoadPictureButtons();
     void CheckGoogleDriveBackupFolder();
