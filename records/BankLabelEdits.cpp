@@ -108,7 +108,8 @@ bool CBankdlg::EditClosingValue(const CString& newValue)
 {
     const IXMLDOMNodePtr account = FindAccount(FindBank(m_strPath[5]), m_strPath[4]);
     const int kindChild = m_strPath[3] == "CHECK REGISTER" ? 1 : m_strPath[3] == "BANK BALANCE" ? 2 : 0;
-    if (!account || kindChild == 0) return false;
+    // A closing that reads as no number would stop every posting of its month.
+    if (!account || kindChild == 0 || !BeginsWithNumber(newValue)) return false;
     const BSTR elementName = CStringToBstr(m_strPath[1]);
     for (IXMLDOMNodePtr value : RequiredChild(account, kindChild)->GetChildNodes()) {
         if (value->GetNodeName() == elementName && BstrToAnsi(value->GetText()) == m_strPath[0]) {

@@ -138,7 +138,8 @@ bool CDialogCreditCards::WriteEditedValue(const CString& value)
     }
     if (m_strPath[2] == "CLOSING VALUES") {
         const IXMLDOMNodePtr card = FindCard(m_strPath[3]);
-        if (!card) return false;
+        // A closing that reads as no number would stop every posting of its month.
+        if (!card || !BeginsWithNumber(value)) return false;
         const BSTR elementName = CStringToBstr(parent == "lastyear" ? CString("lastyearclosing") : parent);
         for (IXMLDOMNodePtr child : card->GetChildNodes()) {
             if (child->GetNodeName() == elementName) {
@@ -165,13 +166,18 @@ void CDialogCreditCards::OnSave()
                       MB_OK);
         return;
     }
+    const CString lastYear = m_editLastYear.GetWindowText();
+    if (!BeginsWithNumber(lastYear)) {
+        AfxMessageBox("Enter last year's closing of the card as an amount, for example 250.00.", MB_OK);
+        return;
+    }
     const CString name = m_editName.GetWindowText();
     const CString title = m_editTitle.GetWindowText();
     IXMLDOMNodePtr card = g_pYearDoc->createElement(L"name");
     card->SetAttribute(L"id", CStringToBstr(name));
     AppendTextElement(card, L"type", "creditcards");
     AppendTextElement(card, L"columnname", title);
-    AppendTextElement(card, L"lastyearclosing", m_editLastYear.GetWindowText());
+    AppendTextElement(card, L"lastyearclosing", lastYear);
     card->appendChild(g_pYearDoc->createElement(L"apr"));
     AppendTextElement(card, L"closingday", m_editClosingDay.GetWindowText());
     AppendTextElement(card, L"dueday", m_editDueDay.GetWindowText());

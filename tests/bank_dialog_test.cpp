@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"BankBlank", {0}, " ", nullptr, 0, "BankA", nullptr}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
-TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeChangesNothing)
+TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeOrAClosingThatIsNoAmountChangesNothing)
 {
     RunMainWindow([&](CCofrinDlg& window) {
         seam.ActInNextDialog([&](CDialog& dialog) {
@@ -193,6 +193,11 @@ TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeChangesNothing)
             seam.Answer(IDOK);
             Click(tree, pending); // a click on the selected item asks the tree itself to edit it
             EXPECT_FALSE(LabelEditor(tree));
+            // A closing that is no amount would stop the postings of its month.
+            QTreeWidgetItem* june = Item(tree, {0, 0, 1, 1, 6, 0});
+            Click(tree, june);
+            TypeLabel(tree, "n/a");
+            EXPECT_EQ(Text(june), "0");
             EXPECT_EQ(SavedBytes(), before);
             Press(dialog, IDCANCEL);
         });

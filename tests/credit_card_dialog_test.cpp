@@ -71,6 +71,24 @@ TEST_F(CreditCardDialogTest, NewCardComesWithItsColumnAndExpenseAndReachesTheReg
     EXPECT_EQ(GetAttributeText(L"id", expense->GetNextSibling()), "Rent");
 }
 
+TEST_F(CreditCardDialogTest, SaveWithALastYearClosingThatIsNoAmountMakesNothing)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            const std::string before = WideToUtf8(g_pYearDoc->GetXml());
+            EnterNewCard(dialog);
+            Type(dialog, IDC_CREDITCARD_LASTYEAR, "");
+            seam.Answer(IDOK);
+            Press(dialog, IDC_CREDITCARD_SAVE);
+            EXPECT_FALSE(dialog.IsModalEnded());
+            EXPECT_EQ(WideToUtf8(g_pYearDoc->GetXml()), before);
+            Press(dialog, IDCANCEL);
+        });
+        Command(window, ID_MANAGE_CREDITCARD);
+    });
+    EXPECT_EQ(BoxTexts().back(), "Enter last year's closing of the card as an amount, for example 250.00.");
+}
+
 TEST_F(CreditCardDialogTest, SaveWithoutAnExpenseToCopyMakesNothing)
 {
     IXMLDOMDocumentPtr year = SavedYear();
@@ -201,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CardValueEdits,
                                            CardValueEdit{"June", {3, 6, 0}, "310.25", 11}),
                          [](const ::testing::TestParamInfo<CardValueEdit>& info) { return std::string(info.param.name); });
 
-TEST_F(CreditCardEdits, FixedLabelsAreRefusedAndEscapeWritesNothing)
+TEST_F(CreditCardEdits, FixedLabelsAreRefusedAndEscapeOrAClosingThatIsNoAmountWritesNothing)
 {
     const std::string before = WideToUtf8(SavedVisa()->GetXml());
     RunMainWindow([&](CCofrinDlg& window) {
@@ -217,6 +235,10 @@ TEST_F(CreditCardEdits, FixedLabelsAreRefusedAndEscapeWritesNothing)
             Click(tree, Item(tree, {0, 3, 0, 0}));
             TypeLabel(tree, "1.00", Qt::Key_Escape);
             EXPECT_EQ(Text(Item(tree, {0, 3, 0, 0})), "120.00");
+            // A closing that is no amount would stop the postings of its month.
+            Click(tree, Item(tree, {0, 3, 6, 0}));
+            TypeLabel(tree, "none");
+            EXPECT_EQ(Text(Item(tree, {0, 3, 6, 0})), "0");
             Press(dialog, IDCANCEL);
         });
         Command(window, ID_MANAGE_CREDITCARD);
