@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -56,6 +57,8 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id)
     dialog.height = node.attribute("height").as_int();
     dialog.menu = node.attribute("menu").as_int();
     dialog.popup = node.attribute("popup").as_bool();
+    const std::string drag = node.attribute("drag").value();
+    dialog.drag = drag == "client" ? DialogDrag::Client : drag == "anywhere" ? DialogDrag::Anywhere : DialogDrag::None;
     for (pugi::xml_node control : node.children("control")) {
         ControlTemplate item;
         item.kind = control.attribute("kind").value();
@@ -68,6 +71,9 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id)
         item.visible = control.attribute("visible").as_bool(true);
         item.disabled = control.attribute("disabled").as_bool();
         item.stretch = control.attribute("stretch").as_bool();
+        item.sorted = control.attribute("sort").as_bool();
+        item.defaultButton = control.attribute("default").as_bool();
+        item.wordWrap = control.attribute("wrap").as_bool();
         dialog.controls.push_back(item);
     }
     return dialog;

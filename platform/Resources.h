@@ -8,13 +8,24 @@
 #include <vector>
 
 struct ControlTemplate {
-    CString kind;        // "button", "picturebutton", "edit", "listview", "groupbox", "static", ...
+    CString kind;        // "button", "checkbox", "picturebutton", "edit", "combobox", "static", ...
     int id = -1;
     CString text;
     int x = 0, y = 0, width = 0, height = 0;
     bool visible = true;
     bool disabled = false;
     bool stretch = false; // follows the dialog's size: the control takes the room
+    bool sorted = false;        // sort="true": a combo that keeps its entries in order, case aside
+    bool defaultButton = false; // default="true": the button that Enter presses
+    bool wordWrap = false;      // wrap="true": a static whose text breaks into lines at its width
+};
+
+// Where a press of the left button starts moving the dialog with the mouse: drag="client" or
+// drag="anywhere" on the dialog.
+enum class DialogDrag {
+    None,
+    Client,   // the client area outside the controls (statics and group boxes let it through)
+    Anywhere, // also over every control
 };
 
 struct DialogTemplate {
@@ -25,6 +36,7 @@ struct DialogTemplate {
     int width = 0, height = 0;
     int menu = 0;
     bool popup = false; // a captionless pop-up
+    DialogDrag drag = DialogDrag::None;
     std::vector<ControlTemplate> controls;
 };
 
