@@ -114,7 +114,7 @@ BOOL CDialog::CreateForModalRun()
     m_nResult = 0;
     int defaultId = IDOK;
     for (const ControlTemplate& control : layout->controls) {
-        if (control.defaultButton) defaultId = control.id;
+        if (control.HasStyle("BS_DEFPUSHBUTTON")) defaultId = control.id;
     }
     auto* widget = new DialogWidget(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, defaultId);
     widget->setWindowTitle(QString::fromStdString(layout->caption.str()));

@@ -11,7 +11,7 @@
 //       DECLARE_MESSAGE_MAP()
 //   };
 //
-// Enter presses the template's default button (default="true"), or sends IDOK when it has none,
+// Enter presses the template's default button (style BS_DEFPUSHBUTTON), or sends IDOK when it has none,
 // after the focused control's and the dialog's PreTranslateMessage have let it pass; Escape and
 // the close box send IDCANCEL. A dialog without handlers for IDOK and IDCANCEL ends with IDOK
 // (after taking its data back from the controls) or IDCANCEL. A template with drag="client" or

@@ -32,7 +32,7 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
     if (control.kind == "button" || control.kind == "picturebutton") {
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
-        button->setDefault(control.defaultButton);
+        button->setDefault(control.HasStyle("BS_DEFPUSHBUTTON"));
         QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommandToParent(button, BN_CLICKED); });
         widget = button;
     } else if (control.kind == "checkbox") {
@@ -44,13 +44,13 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
         ReportEditChanges(edit);
         widget = edit;
     } else if (control.kind == "combobox" || control.kind == "droplist") {
-        widget = new ComboWidget(control.kind == "combobox", control.sorted, dialog);
+        widget = new ComboWidget(control.kind == "combobox", control.HasStyle("CBS_SORT"), dialog);
     } else if (control.kind == "listview") {
         widget = new ListView(dialog);
     } else if (control.kind == "groupbox") {
         widget = new QGroupBox(text, dialog);
     } else if (control.kind == "tree") {
-        widget = CreateTreeWidget(dialog);
+        widget = CreateTreeWidget(dialog, TreeStyleOf(control));
     } else if (control.kind == "static") {
         auto* label = new QLabel(text, dialog);
         if (control.wordWrap) {

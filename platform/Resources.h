@@ -15,9 +15,11 @@ struct ControlTemplate {
     bool visible = true;
     bool disabled = false;
     bool stretch = false; // follows the dialog's size: the control takes the room
-    bool sorted = false;        // sort="true": a combo that keeps its entries in order, case aside
-    bool defaultButton = false; // default="true": the button that Enter presses
-    bool wordWrap = false;      // wrap="true": a static whose text breaks into lines at its width
+    bool wordWrap = false; // wrap="true": a static whose text breaks into lines at its width
+    // The words of its "style", by their platform names: "TVS_EDITLABELS", "CBS_SORT" (a combo
+    // that keeps its entries in order, case aside), "BS_DEFPUSHBUTTON" (the button Enter presses).
+    std::vector<CString> styles;
+    bool HasStyle(const char* name) const;
 };
 
 // Where a press of the left button starts moving the dialog with the mouse: drag="client" or

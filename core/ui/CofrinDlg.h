@@ -46,6 +46,7 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void OnManageReceivables();
 
     CListCtrlEx m_list;
     CEdit m_edit;
@@ -63,7 +64,7 @@ protected:
 
 private:
     // Loads the master and the current year's data file, asking what to open when the year has
-    // none; false when the initialisation has to end there.
+    // none; false, after the box that says why, when no year was loaded.
     bool ChooseYearFile();
     void LoadPictureButtons();
     void CheckGoogleDriveBackupFolder();
