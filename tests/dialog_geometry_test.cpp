@@ -82,6 +82,19 @@ TEST_F(DialogGeometryTest, ADialogMovesInScreenPixelsKeepingItsSize)
     EXPECT_EQ(WindowRect(shown), CRect(before.left + 300, before.top + 52, before.right + 300, before.bottom + 52));
 }
 
+TEST_F(DialogGeometryTest, ADialogPlacedBeforeItShowsStaysWhereItWasPut)
+{
+    CommandRecordingDialog& built = Build(kNotDragged);
+    const CRect before = WindowRect(built);
+    const QSize client = built.m_hWnd->size();
+    built.MoveWindow(before.left + 300, before.top + 52, before.Width(), before.Height());
+    built.m_hWnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(built.m_hWnd));
+    // Not centred on the screen when shown; the frame it gets then goes round the same client area.
+    EXPECT_EQ(WindowRect(built).TopLeft(), CPoint(before.left + 300, before.top + 52));
+    EXPECT_EQ(built.m_hWnd->size(), client);
+}
+
 TEST_F(DialogGeometryTest, AGroupOfControlsIsShownAndHiddenTogether)
 {
     CommandRecordingDialog& built = Build(kMenuDialog);

@@ -15,6 +15,7 @@ constexpr UINT kWithDefaultButton = 951;
 constexpr UINT kWithoutDefaultButton = 952;
 constexpr int kUpdate = 3;
 constexpr int kEdit = 1104;
+constexpr int kDisabledEdit = 1105;
 constexpr int kCombo = 1101;
 constexpr int kCheckBox = 1114;
 
@@ -142,6 +143,17 @@ TEST_F(DialogKeysTest, ACheckBoxTellsOfTheUsersClicksOnly)
         EXPECT_EQ(dialog.m_update.GetCheck(), BST_UNCHECKED);
     });
     EXPECT_EQ(calls, (std::vector<std::string>{"checked", "unchecked"}));
+}
+
+TEST_F(DialogKeysTest, ADisabledEditTakesNoTypingButShowsWhatTheProgramWrites)
+{
+    CommandRecordingDialog& built = Build(kWithoutDefaultButton);
+    CWnd* year = built.GetDlgItem(kDisabledEdit);
+    QTest::keyClicks(year->m_hWnd, "99");
+    EXPECT_EQ(year->GetWindowText(), "2025");
+    year->SetWindowText("2026");
+    EXPECT_EQ(year->GetWindowText(), "2026");
+    EXPECT_TRUE(built.commands.empty());
 }
 
 } // namespace
