@@ -128,7 +128,13 @@ BOOL CDialog::CreateForModalRun()
     if (layout->menu) AttachTemplateMenu(*this, layout->menu);
     EnableDialogDrag(widget, layout->drag);
     const ActionScope initialisation;
-    OnInitDialog();
+    try {
+        OnInitDialog();
+    } catch (...) {
+        // A dialog that could not be initialised is never shown, and can be opened again.
+        DestroyWindow();
+        throw;
+    }
     return TRUE;
 }
 
