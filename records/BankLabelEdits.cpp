@@ -19,10 +19,9 @@ bool IsFixedLabel(const CString& text)
            text == "COLUMN NAME" || text == "PENDING";
 }
 
-// A name kept in a text node: a blank one vanishes on save and moves every later child.
-bool IsBlankName(CString text) { return text.Trim().IsEmpty(); }
-
 } // namespace
+
+bool CBankdlg::IsBlankName(CString text) { return text.Trim().IsEmpty(); }
 
 void CBankdlg::OnTvnBeginlabeleditTree(NMHDR*, LRESULT* pResult)
 {

@@ -161,6 +161,7 @@ void CBankdlg::DeleteBank(CString bank)
         found->removeChild(account);
     }
     found->GetParentNode()->removeChild(found);
+    if (m_pAccountBank == found) m_pAccountBank = nullptr;
     SaveYearDocument();
     m_tree.DeleteItem(m_hPath[0]);
     ClearClickedPath();

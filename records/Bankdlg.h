@@ -3,6 +3,7 @@
 // bank-balance and pending columns, their titles and closing values, renamed and edited in
 // place; banks and accounts added with their register columns, and deleted with them.
 
+#include "platform/Button.h"
 #include "platform/Dialog.h"
 #include "platform/ListCtrl.h"
 #include "platform/TreeCtrl.h"
@@ -51,7 +52,10 @@ public:
     CTreeCtrl m_tree;
     // Hidden: it takes the register's column layout at each click on a bank.
     CListCtrl m_columnList;
+    CWnd m_instruction;
     CWnd m_bankName;
+    CButton m_checkRegisterColumn;
+    CButton m_checkPendingColumn;
     TreePathItems m_hPath{};
     TreePathTexts m_strPath;
     CString m_strResult;
@@ -67,6 +71,11 @@ protected:
     void OnTvnBeginlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnTvnEndlabeleditTree(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDelete();
+    void OnAddBank();
+    void OnAddAccount();
+    void OnBnClickedCheckRegisterColumn();
+    void OnBnClickedOutstandingColumn();
+    void OnBnClickedApply();
     void OnBnClickedSaveAndExit();
     void OnBnClickedCancel();
     void OnEnterKey();
@@ -74,6 +83,16 @@ protected:
 
 private:
     void ShowRegisterColumnLayout();
+    // The bank-name, account-name, bank-balance-column and starting-balance fields and the
+    // two check boxes.
+    void ShowEntryFields(int nCmdShow);
+    // Shows what an add needs and keeps a second add from starting while it lasts.
+    void BeginAdd(const char* instruction);
+    EntryFields ReadEntryFields() const;
+    // The notice that refuses APPLY, or empty when the fields can make the bank or account.
+    CString RefusalOfEntryFields(const EntryFields& fields) const;
+    // A name kept in a text node: a blank one vanishes on save and moves every later child.
+    static bool IsBlankName(CString text);
     // Forgets the clicked item, whose record is gone.
     void ClearClickedPath();
     // The label edits' writes; each answers whether the label takes the new text.

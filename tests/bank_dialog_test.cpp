@@ -2,6 +2,7 @@
 
 #include "tests/InstitutionDialogFixture.h"
 
+#include "platform/Menu.h"
 #include "records/Bankdlg.h"
 #include "tests/AccountReferences.h"
 
@@ -42,8 +43,43 @@ public:
         Click(tree, Item(tree, {0, 0}));
     }
 
+    static void Tick(CDialog& dialog, int id)
+    {
+        QWidget* box = dialog.GetDlgItem(id)->m_hWnd;
+        ASSERT_TRUE(box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
+    static bool AddItemEnabled(CDialog& dialog, int position) { return GetWindowMenu(dialog).GetSubMenu(1).IsItemEnabled(position); }
+
+    // Add > ACCOUNT with every field of an account typed; the bank is still to be clicked.
+    static void EnterNewAccount(CDialog& dialog)
+    {
+        Menu(dialog, ID_ADD_ACCOUNT);
+        Tick(dialog, IDC_BANK_ADD_REGISTER);
+        Tick(dialog, IDC_BANK_ADD_PENDING);
+        Type(dialog, IDC_BANK_ACCOUNT, "Sav");
+        Type(dialog, IDC_BANK_REGISTER_COLUMN, "R");
+        Type(dialog, IDC_BANK_BALANCE_COLUMN, "B");
+        Type(dialog, IDC_BANK_PENDING_COLUMN, "P");
+        Type(dialog, IDC_BANK_STARTING_BALANCE, "500.00");
+    }
+
 protected:
     std::string SavedBytes() const { return ReadBytes(YearFile()); }
+
+    IXMLDOMNodeList SavedBanks() const
+    {
+        return SavedYear()->selectNodes(L"//cofrin/financial-institutions/financial-institution[@id='banks']/names/name");
+    }
+
+    // An account's column element as text: its key, then its fourteen children.
+    static std::string ColumnElement(const IXMLDOMNodePtr& element)
+    {
+        std::string text;
+        for (int k = 0; k < element->GetChildCount(); ++k) text += (k ? " " : "") + ChildText(element, k).str();
+        return text;
+    }
 };
 
 TEST_F(BankDialogTest, TreeShowsEveryBankWithItsAccountsColumnsTitlesAndClosings)
@@ -92,6 +128,8 @@ TEST_F(BankDialogTest, ClickOnABankOpensItWholeAndItsNameForEditing)
             ASSERT_TRUE(editor);
             EXPECT_EQ(editor->text().toStdString(), "BankA");
             CancelLabel(tree);
+            QTest::keyClick(dialog.m_hWnd, Qt::Key_Return);
+            EXPECT_FALSE(dialog.IsModalEnded()) << "Enter never closes the dialog";
             // Fixed labels and month labels open nothing on a click.
             for (QTreeWidgetItem* label : {Item(tree, {0, 0, 0}), Item(tree, {0, 0, 2}), Item(tree, {0, 0, 1, 1}),
                                            Item(tree, {0, 0, 1, 1, 3})}) {
@@ -299,5 +337,211 @@ TEST_F(BankDialogTest, DeleteRemovesTheClickedAccountWithItsColumnsAndRefusesThe
                   .length(),
               1);
 }
+
+const char* const kApplyQuestion =
+    "Check the data you have just entered for typOs \n Click YES if you want to contiue or NO to go back and change your "
+    "entries";
+
+TEST_F(BankDialogTest, NewAccountOfTheSecondBankClickedGetsItsThreeColumnsInFront)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            Show(dialog);
+            QTreeWidget* tree = Banks(dialog);
+            EXPECT_TRUE(AddItemEnabled(dialog, 0) && AddItemEnabled(dialog, 1));
+            Menu(dialog, ID_ADD_ACCOUNT);
+            EXPECT_EQ(static_cast<CBankdlg&>(dialog).m_nMode, CBankdlg::kModeAddAccount);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_BANK_INSTRUCTION)->GetWindowText(),
+                      "You have selected to add an account to an existing bank. First select the bank from your list of "
+                      "columns below where you want the new account columns to appear. ");
+            EXPECT_FALSE(AddItemEnabled(dialog, 0) || AddItemEnabled(dialog, 1)) << "an add is under way";
+            for (const int id : {IDC_BANK_TREE, IDC_BANK_NAME, IDC_BANK_ACCOUNT, IDC_BANK_BALANCE_COLUMN,
+                                 IDC_BANK_STARTING_BALANCE, IDC_BANK_ADD_REGISTER, IDC_BANK_ADD_PENDING, IDC_BANK_APPLY})
+                EXPECT_TRUE(Shown(dialog, id)) << id;
+            EXPECT_FALSE(Shown(dialog, IDC_BANK_REGISTER_COLUMN));
+            EXPECT_FALSE(Shown(dialog, IDC_BANK_PENDING_COLUMN));
+            EnterNewAccount(dialog);
+            EXPECT_TRUE(Shown(dialog, IDC_BANK_REGISTER_COLUMN));
+            EXPECT_TRUE(Shown(dialog, IDC_BANK_PENDING_COLUMN));
+
+            Click(tree, Item(tree, {0}));
+            CancelLabel(tree);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_BANK_NAME)->GetWindowText(), "BankA");
+            Click(tree, Item(tree, {1}));
+            CancelLabel(tree);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_BANK_NAME)->GetWindowText(), "BankB");
+            EXPECT_FALSE(Item(tree, {1})->isExpanded()) << "a bank clicked while adding is picked, not opened";
+
+            seam.Answer(IDYES);
+            Press(dialog, IDC_BANK_APPLY);
+            EXPECT_TRUE(dialog.IsModalEnded());
+        });
+        Command(window, ID_MANAGE_BANK);
+        EXPECT_EQ(HeaderTitles(window), HeaderOfTheFile());
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, kApplyQuestion}));
+
+    const IXMLDOMDocumentPtr year = SavedYear();
+    const std::vector<std::string> keys = ColumnKeys(year);
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 11, keys.end()),
+              (std::vector<std::string>{"P", "B", "R", "Visa", "A CHK PEND", "A CHK BANK", "A CHK REG", "A SAV BANK",
+                                        "B CHK BANK", "B CHK REG", "Info", "Accumulate", "Typeofentry"}));
+    ExpectConsecutivePositions(year);
+    EXPECT_EQ(ChildText(year->selectSingleNode(L"//cofrin/registercolumns/column[@column='Visa']"), 3), "15");
+    const IXMLDOMNodePtr account = year->selectSingleNode(
+        L"//cofrin/financial-institutions/financial-institution[@id='banks']/names/name[@id='BankB']/account[2]");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(ChildText(account, 0), "Sav");
+    EXPECT_EQ(ColumnElement(account->GetChild(1)), "R 500.00 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(ColumnElement(account->GetChild(2)), "B 500.00 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(ChildText(account, 3), "P");
+}
+
+TEST_F(BankDialogTest, NewBankWhileMarchIsShownStartsInFebruarysClosing)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            Show(dialog);
+            Menu(dialog, ID_ADD_BANK);
+            EXPECT_FALSE(Shown(dialog, IDC_BANK_TREE));
+            EXPECT_EQ(static_cast<CBankdlg&>(dialog).m_nMode, CBankdlg::kModeMaintain);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_BANK_INSTRUCTION)->GetWindowText().Left(37), "You have selected to add a new bank. ");
+            EXPECT_FALSE(AddItemEnabled(dialog, 0) || AddItemEnabled(dialog, 1)) << "an add is under way";
+            Type(dialog, IDC_BANK_NAME, "BankC");
+            Type(dialog, IDC_BANK_ACCOUNT, "Main");
+            Tick(dialog, IDC_BANK_ADD_REGISTER);
+            Type(dialog, IDC_BANK_REGISTER_COLUMN, "C REG");
+            Type(dialog, IDC_BANK_BALANCE_COLUMN, "C BANK");
+            Type(dialog, IDC_BANK_STARTING_BALANCE, "75.10");
+            seam.Answer(IDYES);
+            Press(dialog, IDC_BANK_APPLY);
+            EXPECT_TRUE(dialog.IsModalEnded());
+        });
+        Command(window, ID_MANAGE_BANK);
+        EXPECT_EQ(HeaderTitles(window), HeaderOfTheFile());
+    });
+    const IXMLDOMNodeList banks = SavedBanks();
+    ASSERT_EQ(banks.length(), 3);
+    const IXMLDOMNodePtr bank = banks.item(2);
+    EXPECT_EQ(GetAttributeText(L"id", bank), "BankC");
+    const IXMLDOMNodePtr account = bank->GetChild(0);
+    EXPECT_EQ(ChildText(account, 0), "Main");
+    // Key, last year, January, then February's closing: March's opening. The posting of March
+    // after the dialog carries it into March's closing.
+    EXPECT_EQ(ColumnElement(account->GetChild(1)).substr(0, 21), "C REG 0 0 75.10 75.1 ");
+    EXPECT_EQ(ColumnElement(account->GetChild(2)).substr(0, 22), "C BANK 0 0 75.10 75.1 ");
+    EXPECT_EQ(ChildText(account, 3), "0");
+    const std::vector<std::string> keys = ColumnKeys(SavedYear());
+    EXPECT_EQ(keys[11] + " " + keys[12] + " " + keys[13], "C BANK C REG Visa");
+    ExpectConsecutivePositions(SavedYear());
+}
+
+TEST_F(BankDialogTest, AddBankThenSaveAndExitStoresAnEmptyBank)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            Menu(dialog, ID_ADD_BANK);
+            Press(dialog, IDC_BANK_SAVE_AND_EXIT);
+            EXPECT_TRUE(dialog.IsModalEnded());
+        });
+        Command(window, ID_MANAGE_BANK);
+    });
+    const IXMLDOMNodeList banks = SavedBanks();
+    ASSERT_EQ(banks.length(), 3);
+    EXPECT_EQ(GetAttributeText(L"id", banks.item(2)), "");
+    const IXMLDOMNodePtr account = banks.item(2)->GetChild(0);
+    EXPECT_EQ(ChildText(account, 0), "0");
+    EXPECT_EQ(ColumnElement(account->GetChild(1)), "0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(ColumnElement(account->GetChild(2)), "0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(ChildText(account, 3), "0");
+    EXPECT_EQ(ColumnKeys(SavedYear()).size(), 21u);
+}
+
+struct RefusedApply {
+    const char* name;
+    std::function<void(CDialog&)> enter;
+    const char* notice; // none when APPLY asks and is answered No
+};
+
+class RefusedApplies : public BankDialogTest, public ::testing::WithParamInterface<RefusedApply> {};
+
+TEST_P(RefusedApplies, WriteNothingAndKeepTheDialogOpen)
+{
+    const RefusedApply& c = GetParam();
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            const std::string before = SavedBytes();
+            const std::string document = WideToUtf8(g_pYearDoc->GetXml());
+            Show(dialog);
+            c.enter(dialog);
+            const bool addingBank = !Shown(dialog, IDC_BANK_TREE);
+            seam.Answer(c.notice ? IDOK : IDNO);
+            Press(dialog, IDC_BANK_APPLY);
+            EXPECT_FALSE(dialog.IsModalEnded());
+            EXPECT_EQ(SavedBytes(), before);
+            if (!addingBank) {
+                EXPECT_EQ(WideToUtf8(g_pYearDoc->GetXml()), document);
+            }
+            EXPECT_TRUE(Shown(dialog, IDC_BANK_APPLY));
+            Press(dialog, IDCANCEL);
+        });
+        Command(window, ID_MANAGE_BANK);
+    });
+    EXPECT_EQ(BoxTexts().back(), c.notice ? c.notice : kApplyQuestion);
+    // A new bank that was never applied is gone with the reload after the dialog.
+    EXPECT_EQ(SavedBanks().length(), 2);
+    EXPECT_EQ(ColumnKeys(SavedYear()).size(), 21u);
+}
+
+const char* const kBlankNotice = "Enter the bank name, the account name and a name for each column to be added, then click APPLY.";
+
+void PickBankB(CDialog& dialog)
+{
+    QTreeWidget* tree = BankDialogTest::Banks(dialog);
+    BankDialogTest::Click(tree, BankDialogTest::Item(tree, {1}));
+    BankDialogTest::CancelLabel(tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedApplies,
+    ::testing::Values(
+        RefusedApply{"AccountWithNoBankClicked", [](CDialog& d) { BankDialogTest::EnterNewAccount(d); },
+                     "Click the bank that is to hold the new account in the list, then click APPLY."},
+        RefusedApply{"BlankAccountName",
+                     [](CDialog& d) {
+                         BankDialogTest::EnterNewAccount(d);
+                         PickBankB(d);
+                         BankDialogTest::Type(d, IDC_BANK_ACCOUNT, " ");
+                     },
+                     kBlankNotice},
+        RefusedApply{"EmptyKeyOfATickedColumn",
+                     [](CDialog& d) {
+                         BankDialogTest::EnterNewAccount(d);
+                         PickBankB(d);
+                         BankDialogTest::Type(d, IDC_BANK_PENDING_COLUMN, "");
+                     },
+                     kBlankNotice},
+        RefusedApply{"BlankBankName",
+                     [](CDialog& d) {
+                         BankDialogTest::Menu(d, ID_ADD_BANK);
+                         BankDialogTest::Type(d, IDC_BANK_ACCOUNT, "Main");
+                         BankDialogTest::Type(d, IDC_BANK_BALANCE_COLUMN, "C BANK");
+                         BankDialogTest::Type(d, IDC_BANK_STARTING_BALANCE, "1.00");
+                     },
+                     kBlankNotice},
+        RefusedApply{"StartingBalanceThatIsNoAmount",
+                     [](CDialog& d) {
+                         BankDialogTest::EnterNewAccount(d);
+                         PickBankB(d);
+                         BankDialogTest::Type(d, IDC_BANK_STARTING_BALANCE, "");
+                     },
+                     "Enter the starting balance as an amount, for example 500.00, then click APPLY."},
+        RefusedApply{"AnsweredNo",
+                     [](CDialog& d) {
+                         BankDialogTest::EnterNewAccount(d);
+                         PickBankB(d);
+                     },
+                     nullptr}),
+    [](const ::testing::TestParamInfo<RefusedApply>& info) { return std::string(info.param.name); });
 
 } // namespace
