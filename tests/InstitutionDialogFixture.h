@@ -2,8 +2,7 @@
 // The main window on a year with two banks that both have an account "Chk" (BankA also has
 // "Sav", without a check register) and one card, Visa; March is displayed.
 
-#include "core/ChildText.h"
-#include "core/XmlHelpers.h"
+#include "tests/InstitutionRecords.h"
 #include "tests/MainWindowFixture.h"
 
 #include <QAbstractItemModel>
@@ -18,15 +17,6 @@
 
 class InstitutionDialogTest : public MainWindowTest {
 public:
-    static void Show(CDialog& dialog)
-    {
-        dialog.m_hWnd->show();
-        dialog.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
-    }
-
-    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    static void Menu(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
     static void Type(CDialog& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
     static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
 
@@ -93,21 +83,6 @@ protected:
     {
         IXMLDOMDocumentPtr year;
         return CreateAndLoadDom(year, YearFile().string().c_str());
-    }
-
-    static std::vector<std::string> ColumnKeys(const IXMLDOMDocumentPtr& year)
-    {
-        std::vector<std::string> keys;
-        for (const IXMLDOMNodePtr& column : year->selectNodes(L"//cofrin/registercolumns/*"))
-            keys.push_back(GetAttributeText(L"column", column).str());
-        return keys;
-    }
-
-    static void ExpectConsecutivePositions(const IXMLDOMDocumentPtr& year)
-    {
-        const IXMLDOMNodeList columns = year->selectNodes(L"//cofrin/registercolumns/*");
-        for (long n = 0; n < columns.length(); ++n)
-            EXPECT_EQ(ChildText(columns.item(n), 3), DecimalText(static_cast<int>(n) + 1)) << "column " << n;
     }
 
     // The register's header as the list shows it.

@@ -4,7 +4,6 @@
 
 #include "platform/Menu.h"
 #include "records/Bankdlg.h"
-#include "tests/AccountReferences.h"
 
 namespace {
 
@@ -71,14 +70,6 @@ protected:
     IXMLDOMNodeList SavedBanks() const
     {
         return SavedYear()->selectNodes(L"//cofrin/financial-institutions/financial-institution[@id='banks']/names/name");
-    }
-
-    // An account's column element as text: its key, then its fourteen children.
-    static std::string ColumnElement(const IXMLDOMNodePtr& element)
-    {
-        std::string text;
-        for (int k = 0; k < element->GetChildCount(); ++k) text += (k ? " " : "") + ChildText(element, k).str();
-        return text;
     }
 };
 

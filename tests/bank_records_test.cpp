@@ -7,7 +7,7 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "records/Bankdlg.h"
-#include "tests/AccountReferences.h"
+#include "tests/InstitutionRecords.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
@@ -28,21 +28,6 @@ protected:
         g_nMonth = 3;
     }
     ~BankRecordsTest() override { g_pYearDoc.reset(); }
-
-    static std::vector<std::string> ColumnKeys(const IXMLDOMDocumentPtr& document)
-    {
-        std::vector<std::string> keys;
-        for (const IXMLDOMNodePtr& column : document->selectNodes(L"//cofrin/registercolumns/*"))
-            keys.push_back(GetAttributeText(L"column", column).str());
-        return keys;
-    }
-
-    static void ExpectConsecutivePositions(const IXMLDOMDocumentPtr& document)
-    {
-        const IXMLDOMNodeList columns = document->selectNodes(L"//cofrin/registercolumns/*");
-        for (long n = 0; n < columns.length(); ++n)
-            EXPECT_EQ(ChildText(columns.item(n), 3), DecimalText(static_cast<int>(n) + 1)) << "column " << n;
-    }
 
     IXMLDOMDocumentPtr Saved() const
     {
@@ -102,15 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "customer Bolt: BankB/Chk", "income Salary: BankA/Chk", "income Pension: BankB/Chk"}}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
-// The column element of an account as text: its key, then its fourteen children.
-std::string ColumnElement(const IXMLDOMNodePtr& element)
-{
-    std::string text;
-    for (int k = 0; k < element->GetChildCount(); ++k) text += (k ? " " : "") + ChildText(element, k).str();
-    return text;
-}
-
-TEST_F(BankRecordsTest, NewAccountInsertsItsColumnsPendingFirstAndStartsInLastYearsClosing)
+// An account Sav with the columns R, B and P typed and 500.00 to start with.
+CBankdlg::EntryFields NewAccountFields(bool ticked)
 {
     CBankdlg::EntryFields fields;
     fields.accountName = "Sav";
@@ -118,8 +96,13 @@ TEST_F(BankRecordsTest, NewAccountInsertsItsColumnsPendingFirstAndStartsInLastYe
     fields.bankColumnName = "B";
     fields.pendingColumnName = "P";
     fields.startingBalance = "500.00";
-    fields.addRegisterColumn = fields.addPendingColumn = true;
-    dialog.ApplyNewAccount(CBankdlg::FindBank("BankB"), fields);
+    fields.addRegisterColumn = fields.addPendingColumn = ticked;
+    return fields;
+}
+
+TEST_F(BankRecordsTest, NewAccountInsertsItsColumnsPendingFirstAndStartsInLastYearsClosing)
+{
+    dialog.ApplyNewAccount(CBankdlg::FindBank("BankB"), NewAccountFields(true));
 
     const std::vector<std::string> keys = ColumnKeys(g_pYearDoc);
     ASSERT_EQ(keys.size(), 24u);
@@ -141,13 +124,7 @@ TEST_F(BankRecordsTest, NewAccountInsertsItsColumnsPendingFirstAndStartsInLastYe
 
 TEST_F(BankRecordsTest, NewAccountWithoutTheCheckBoxesHasOnlyItsBankColumn)
 {
-    CBankdlg::EntryFields fields;
-    fields.accountName = "Sav";
-    fields.registerColumnName = "R";
-    fields.bankColumnName = "B";
-    fields.pendingColumnName = "P";
-    fields.startingBalance = "500.00";
-    dialog.ApplyNewAccount(CBankdlg::FindBank("BankB"), fields);
+    dialog.ApplyNewAccount(CBankdlg::FindBank("BankB"), NewAccountFields(false));
 
     EXPECT_EQ(ColumnKeys(g_pYearDoc).size(), 22u);
     EXPECT_FALSE(FindRegisterColumn("R"));

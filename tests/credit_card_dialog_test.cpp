@@ -71,38 +71,39 @@ TEST_F(CreditCardDialogTest, NewCardComesWithItsColumnAndExpenseAndReachesTheReg
     EXPECT_EQ(GetAttributeText(L"id", expense->GetNextSibling()), "Rent");
 }
 
-TEST_F(CreditCardDialogTest, SaveWithALastYearClosingThatIsNoAmountMakesNothing)
+// A year without expense entries; March loses its line too, which names an expense the
+// register would miss.
+void RemoveEveryExpense(const IXMLDOMDocumentPtr& year)
 {
-    RunMainWindow([&](CCofrinDlg& window) {
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            const std::string before = WideToUtf8(g_pYearDoc->GetXml());
-            EnterNewCard(dialog);
-            Type(dialog, IDC_CREDITCARD_LASTYEAR, "");
-            seam.Answer(IDOK);
-            Press(dialog, IDC_CREDITCARD_SAVE);
-            EXPECT_FALSE(dialog.IsModalEnded());
-            EXPECT_EQ(WideToUtf8(g_pYearDoc->GetXml()), before);
-            Press(dialog, IDCANCEL);
-        });
-        Command(window, ID_MANAGE_CREDITCARD);
-    });
-    EXPECT_EQ(BoxTexts().back(), "Enter last year's closing of the card as an amount, for example 250.00.");
-}
-
-TEST_F(CreditCardDialogTest, SaveWithoutAnExpenseToCopyMakesNothing)
-{
-    IXMLDOMDocumentPtr year = SavedYear();
     for (IXMLDOMNodePtr names : year->selectNodes(L"//cofrin/catagories/category/names")) {
         for (const IXMLDOMNodePtr& expense : names->GetChildNodes()) names->removeChild(expense);
     }
-    // March's line names an expense, which the register would miss.
     IXMLDOMNodePtr march = year->selectSingleNode(L"//cofrin/register/month[@month='March']");
     march->removeChild(march->GetFirstChild());
-    ASSERT_TRUE(year->save(YearFile().string().c_str()));
+}
+
+struct RefusedSave {
+    const char* name;
+    void (*changeYear)(const IXMLDOMDocumentPtr&); // the year file before the program starts, or none
+    const char* lastYearClosing;
+    const char* notice;
+};
+
+class RefusedSaves : public CreditCardDialogTest, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(RefusedSaves, MakeNothingAndKeepTheDialogOpen)
+{
+    const RefusedSave& c = GetParam();
+    if (c.changeYear) {
+        IXMLDOMDocumentPtr year = SavedYear();
+        c.changeYear(year);
+        ASSERT_TRUE(year->save(YearFile().string().c_str()));
+    }
     RunMainWindow([&](CCofrinDlg& window) {
         seam.ActInNextDialog([&](CDialog& dialog) {
             const std::string before = WideToUtf8(g_pYearDoc->GetXml());
             EnterNewCard(dialog);
+            Type(dialog, IDC_CREDITCARD_LASTYEAR, c.lastYearClosing);
             seam.Answer(IDOK);
             Press(dialog, IDC_CREDITCARD_SAVE);
             EXPECT_FALSE(dialog.IsModalEnded());
@@ -111,9 +112,17 @@ TEST_F(CreditCardDialogTest, SaveWithoutAnExpenseToCopyMakesNothing)
         });
         Command(window, ID_MANAGE_CREDITCARD);
     });
-    EXPECT_EQ(BoxTexts().back(),
-              "The data file holds no expense entry to copy for the card's expense. Add an expense first, then add the card.");
+    EXPECT_EQ(BoxTexts().back(), c.notice);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSaves,
+    ::testing::Values(RefusedSave{"NoExpenseToCopy", &RemoveEveryExpense, "250.00",
+                                  "The data file holds no expense entry to copy for the card's expense. Add an expense "
+                                  "first, then add the card."},
+                      RefusedSave{"LastYearClosingThatIsNoAmount", nullptr, "",
+                                  "Enter last year's closing of the card as an amount, for example 250.00."}),
+    [](const ::testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
 
 TEST_F(CreditCardDialogTest, TreeShowsEachCardWithItsTitleDaysAndClosings)
 {
