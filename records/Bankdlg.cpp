@@ -133,6 +133,8 @@ void CBankdlg::ShowRegisterColumnLayout()
 
 void CBankdlg::OnDelete()
 {
+    // A label left open would end, and ask its rename, when the question below takes the focus.
+    m_tree.EndEditLabelNow(TRUE);
     const CString& text = m_strPath[0];
     const CString& parent = m_strPath[1];
     if (m_hPath[0] && !m_hPath[1]) {
@@ -150,6 +152,8 @@ void CBankdlg::OnDelete()
 
 void CBankdlg::OnAddBank()
 {
+    // Hiding the tree would end an open label, and ask its rename, in the middle of the add.
+    m_tree.EndEditLabelNow(TRUE);
     m_tree.ShowWindow(SW_HIDE);
     m_pBankNames = AppendNewBank();
     BeginAdd("You have selected to add a new bank. First select ' ADD A CHECK REGISTER COLUMN ' if you want register "

@@ -431,7 +431,13 @@ TEST_F(BankDialogTest, AddBankThenSaveAndExitStoresAnEmptyBank)
 {
     RunMainWindow([&](CCofrinDlg& window) {
         seam.ActInNextDialog([&](CDialog& dialog) {
+            Show(dialog);
+            QTreeWidget* tree = Banks(dialog);
+            Click(tree, Item(tree, {0}));
+            ASSERT_TRUE(LabelEditor(tree));
+            // The open label goes with the tree it hides, and asks nothing.
             Menu(dialog, ID_ADD_BANK);
+            EXPECT_EQ(Text(Item(tree, {0})), "BankA");
             Press(dialog, IDC_BANK_SAVE_AND_EXIT);
             EXPECT_TRUE(dialog.IsModalEnded());
         });
