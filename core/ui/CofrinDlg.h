@@ -46,6 +46,7 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void OnManageReceivables();
 
     CListCtrlEx m_list;
     CEdit m_edit;
