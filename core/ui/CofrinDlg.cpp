@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
+#include "res/ResourceIds.h"
 
 #include <filesystem>
 
@@ -68,6 +69,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
     ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
+    ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
+    ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

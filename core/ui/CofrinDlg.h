@@ -47,6 +47,7 @@ public:
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
     void OnManageReceivables();
+    void editExpense();
 
     CListCtrlEx m_list;
     CEdit m_edit;
