@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ExpenseDialogTest::Click(d, IDC_EXPENSE_OK);
                  },
                  "noselection", "", ""},
+        PickCase{"Enter", 3, [](CDialog& d) { QTest::keyClick(d.m_hWnd, Qt::Key_Return); }, "noselection", "", ""},
         PickCase{"Escape", 3, [](CDialog& d) { QTest::keyClick(d.m_hWnd, Qt::Key_Escape); }, "noselection", "", ""},
         PickCase{"IncomeRow", 4, [](CDialog& d) { ExpenseDialogTest::ClickMonthRow(d, 1); }, "", "", "IRA Distribution"},
         PickCase{"IncomeEscape", 4, [](CDialog& d) { QTest::keyClick(d.m_hWnd, Qt::Key_Escape); }, "noselection", "", ""},
