@@ -54,6 +54,8 @@ TEST_F(ExpenseDialogTest, AClickShowsTheExpenseWithOnlyItsInstitutionsAccounts)
         EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_MONTH_LIST));
         EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_MOVE_UP));
         EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_SAVE_NEW));
+        EXPECT_EQ(CWnd::FromHandlePermanent(dialog.m_monthList.GetHeaderCtrl()->m_hWnd), &dialog.m_header)
+            << "the month list's header is painted amber";
         for (const ShownExpense& c : kShown) {
             SCOPED_TRACE(c.name);
             ClickExpense(dialog, c.category, c.expense);
@@ -92,6 +94,17 @@ TEST_F(ExpenseDialogTest, AnAutoBankExpenseShowsAndSavesAuto)
     const std::vector<CString> expected{"Household", "auto", "Savings", "5", "Credit Union", "0", "85.00"};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(SavedEntryChild("Household", "Insurance", k), expected[k]) << "child " << k;
     EXPECT_EQ(SavedEntryChild("Household", "Insurance", 4, 0), "pending") << "the month records stay";
+}
+
+TEST_F(ExpenseDialogTest, AnErrorInTheDialogsRunIsReportedByItsHandler)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.ActInNextDialog([](CDialog&) { throw std::runtime_error("lost"); });
+        seam.Answer(IDOK);
+        Command(window, IDC_EXPENSE_BUTTON);
+    });
+    EXPECT_EQ(seam.boxes.back().text, "runtime error in editExpense() ");
+    EXPECT_EQ(seam.boxes.back().type & MB_TYPEMASK, MB_OK);
 }
 
 struct RenameCase {
