@@ -67,13 +67,19 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
     ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_TOOLS_RECURRINGEXPENSES, &CCofrinDlg::OnToolsRecurringexpenses)
+    ON_COMMAND(ID_REPORTS_YEARTODATETOTALS, &CCofrinDlg::OnReportsYeartodatetotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYTOTALS, &CCofrinDlg::OnReportsMonthlytotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYRECEIVABLE, &CCofrinDlg::OnReportsMonthlyreceivable)
+    ON_COMMAND(ID_REPORTS_RECEIVABLEYEARTODATETOTALS, &CCofrinDlg::OnReportsReceivableyeartodatetotals)
+    ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
     ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
     ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
     ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
 END_MESSAGE_MAP()
 
-CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }
 
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {
