@@ -22,7 +22,6 @@ BEGIN_MESSAGE_MAP(CExpenseDlg, CDialogEx)
     ON_COMMAND(ID_EXPENSE_DELETE, &CExpenseDlg::OnDelete)
     ON_COMMAND(ID_EXPENSE_ADD_NEW, &CExpenseDlg::OnAddNew)
     ON_COMMAND(ID_EXPENSE_MOVE_TO_CATEGORY, &CExpenseDlg::OnMoveToCategory)
-    ON_WM_NCHITTEST()
 END_MESSAGE_MAP()
 
 CExpenseDlg::CExpenseDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
@@ -93,11 +92,12 @@ void CExpenseDlg::InitEditMode()
 
 void CExpenseDlg::ShowExpenseEditors(BOOL show)
 {
-    CWnd* const editors[] = {&m_staticName,  &m_editName,          &m_staticCategoryLabel, &m_staticCategory,
-                             &m_staticType,  &m_comboType,         &m_staticInstitution,   &m_comboInstitution,
-                             &m_staticAccount, &m_comboAccount,    &m_staticRepeat,        &m_editRepeat,
-                             &m_staticClosing, &m_editClosing,     &m_buttonSave};
-    for (CWnd* editor : editors) editor->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDlgItems(*this,
+                 {IDC_EXPENSE_NAME_LABEL, IDC_EXPENSE_NAME, IDC_EXPENSE_CATEGORY_LABEL, IDC_EXPENSE_CATEGORY,
+                  IDC_EXPENSE_TYPE_LABEL, IDC_EXPENSE_TYPE, IDC_EXPENSE_INSTITUTION_LABEL, IDC_EXPENSE_INSTITUTION,
+                  IDC_EXPENSE_ACCOUNT_LABEL, IDC_EXPENSE_ACCOUNT, IDC_EXPENSE_REPEAT_LABEL, IDC_EXPENSE_REPEAT,
+                  IDC_EXPENSE_CLOSING_LABEL, IDC_EXPENSE_CLOSING, IDC_EXPENSE_SAVE},
+                 show ? SW_SHOW : SW_HIDE);
 }
 
 void CExpenseDlg::OnBnClickedOk()
@@ -117,7 +117,3 @@ void CExpenseDlg::OnBnClickedCancel()
 void CExpenseDlg::OnOK() { OnBnClickedOk(); }
 
 void CExpenseDlg::OnCancel() { OnBnClickedCancel(); }
-
-BOOL CExpenseDlg::PreTranslateMessage(MSG* pMsg) { return CDialogEx::PreTranslateMessage(pMsg); }
-
-LRESULT CExpenseDlg::OnNcHitTest(CPoint point) { return CDialogEx::OnNcHitTest(point); }

@@ -104,7 +104,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -125,7 +124,6 @@ protected:
     void OnDelete();
     void OnAddNew();
     void OnMoveToCategory();
-    LRESULT OnNcHitTest(CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -57,10 +57,12 @@ void CExpenseDlg::InitMonthList()
 
 void CExpenseDlg::ShowMonthEditors(BOOL show)
 {
-    CWnd* const editors[] = {&m_staticAmount,   &m_editAmount,  &m_staticDueDate, &m_editDueDate,    &m_staticDatePaid,
-                             &m_editDatePaid,   &m_staticCheck, &m_editCheck,     &m_staticStatus,   &m_comboStatus,
-                             &m_buttonApplyAll, &m_buttonApply, &m_buttonCancelEdit};
-    for (CWnd* editor : editors) editor->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ShowDlgItems(*this,
+                 {IDC_EXPENSE_AMOUNT_LABEL, IDC_EXPENSE_AMOUNT, IDC_EXPENSE_DUE_DATE_LABEL, IDC_EXPENSE_DUE_DATE,
+                  IDC_EXPENSE_DATE_PAID_LABEL, IDC_EXPENSE_DATE_PAID, IDC_EXPENSE_CHECK_LABEL, IDC_EXPENSE_CHECK,
+                  IDC_EXPENSE_STATUS_LABEL, IDC_EXPENSE_STATUS, IDC_EXPENSE_APPLY_ALL, IDC_EXPENSE_APPLY,
+                  IDC_EXPENSE_CANCEL_EDIT},
+                 show ? SW_SHOW : SW_HIDE);
     m_comboStatus.ResetContent();
     for (const char* status : kStatuses) m_comboStatus.AddString(status);
 }

@@ -101,6 +101,15 @@ public:
     static bool Shown(CDialog& dialog, int id) { return Control(dialog, id)->isVisibleTo(dialog.m_hWnd); }
     static CString Text(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 
+    // The control's rectangle in the dialog's client pixels.
+    static CRect ClientRectOf(CDialog& dialog, int id)
+    {
+        CRect rect;
+        dialog.GetDlgItem(id)->GetWindowRect(&rect);
+        dialog.ScreenToClient(&rect);
+        return rect;
+    }
+
     static QTreeWidget* Tree(CDialog& dialog) { return dynamic_cast<QTreeWidget*>(Control(dialog, IDC_EXPENSE_TREE)); }
 
     // The tree's labels: each category followed by its expenses, indented by two blanks.

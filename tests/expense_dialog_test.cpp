@@ -82,6 +82,34 @@ TEST_F(ExpenseDialogTest, AClickShowsTheExpenseWithOnlyItsInstitutionsAccounts)
     });
 }
 
+TEST_F(ExpenseDialogTest, ADragInTheTreeOrTheMonthListMovesTheDialog)
+{
+    RunExpenseDialog([&](CExpenseDlg& dialog) {
+        ClickExpense(dialog, 0, 0);
+        ClickCategory(dialog, 1);
+        QTreeWidgetItem* fuel = Tree(dialog)->topLevelItem(1)->child(1);
+        const struct {
+            const char* name;
+            QWidget* pressed;
+            QPoint at;
+        } cases[] = {
+            {"tree", Tree(dialog)->viewport(), Tree(dialog)->visualItemRect(fuel).center()},
+            {"month list", MonthList(dialog)->viewport(), QPoint(20, 20)},
+        };
+        for (const auto& c : cases) {
+            const QPoint before = dialog.m_hWnd->pos();
+            QTest::mousePress(c.pressed, Qt::LeftButton, {}, c.at);
+            QTest::mouseMove(c.pressed, c.at + QPoint(40, 30));
+            QTest::mouseRelease(c.pressed, Qt::LeftButton, {}, c.at);
+            QApplication::processEvents();
+            EXPECT_EQ(dialog.m_hWnd->pos() - before, QPoint(40, 30)) << c.name;
+            EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_APPLY)) << c.name;
+        }
+        EXPECT_EQ(Text(dialog, IDC_EXPENSE_NAME), "Rent") << "a drag is no click";
+        EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_APPLY));
+    });
+}
+
 TEST_F(ExpenseDialogTest, AnAutoBankExpenseShowsAndSavesAuto)
 {
     const int result = RunExpenseDialog([&](CExpenseDlg& dialog) {

@@ -30,6 +30,12 @@ TEST_P(PickFromTheExpenseDialog, LeavesItsResults)
             } else {
                 EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_TREE));
                 auto& picker = static_cast<CExpenseDlg&>(dialog);
+                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_MONTH_LIST),
+                          CRect(0, 5, 120, 5 + DialogUnitsToPixelsY(149)));
+                const int buttonWidth = DialogUnitsToPixelsX(50);
+                const int buttonHeight = DialogUnitsToPixelsY(14);
+                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_OK), CRect(0, 250, buttonWidth, 250 + buttonHeight));
+                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_CANCEL), CRect(100, 250, 100 + buttonWidth, 250 + buttonHeight));
                 ASSERT_EQ(picker.m_monthList.GetHeaderCtrl()->GetItemCount(), 2);
                 EXPECT_EQ(picker.m_monthList.GetColumnWidth(0), 5);
                 EXPECT_EQ(picker.m_monthList.GetColumnWidth(1), 100);
