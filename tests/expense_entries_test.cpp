@@ -11,8 +11,19 @@ constexpr const char* kMoveQuestion =
     "caurrently selected location";
 constexpr const char* kRegisterCategoryQuestion = "Do you want to update the category of this expense entry in all months";
 
-TEST_F(ExpenseDialogTest, AddNewPutsTheNewExpenseBeforeTheReferenceEntry)
+struct NewExpenseCase {
+    const char* name;
+    int category; // of the reference entry the click chooses
+    int expense;
+    const char* categoryName;
+    std::vector<CString> expenses; // of that category, as saved
+};
+
+class AddNew : public ExpenseDialogTest, public ::testing::WithParamInterface<NewExpenseCase> {};
+
+TEST_P(AddNew, PutsTheNewExpenseBeforeTheReferenceEntry)
 {
+    const NewExpenseCase& c = GetParam();
     const int result = RunExpenseDialog([&](CExpenseDlg& dialog) {
         ClickExpense(dialog, 0, 0);
         ChooseMenu(dialog, "Add New");
@@ -21,8 +32,9 @@ TEST_F(ExpenseDialogTest, AddNewPutsTheNewExpenseBeforeTheReferenceEntry)
         EXPECT_EQ(Text(dialog, IDC_EXPENSE_NAME), "");
         EXPECT_EQ(Text(dialog, IDC_EXPENSE_CATEGORY), "Household");
         // In the new expense's mode a click chooses where it goes instead of loading.
-        ClickExpense(dialog, 0, 1);
+        ClickExpense(dialog, c.category, c.expense);
         EXPECT_EQ(Text(dialog, IDC_EXPENSE_NAME), "");
+        EXPECT_EQ(Text(dialog, IDC_EXPENSE_CATEGORY), c.categoryName);
         EXPECT_EQ(MonthCell(dialog, 1, 0), "January");
         EXPECT_EQ(MonthCell(dialog, 12, 0), "December");
         EXPECT_EQ(Text(dialog, IDC_EXPENSE_INSTITUTION), "");
@@ -36,16 +48,22 @@ TEST_F(ExpenseDialogTest, AddNewPutsTheNewExpenseBeforeTheReferenceEntry)
         Click(dialog, IDC_EXPENSE_SAVE_NEW);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(SavedExpenses("Household"), (std::vector<CString>{"Rent", "Gym", "Insurance", "Water"}));
-    const std::vector<CString> children{"Household", "recurring", "Bills", "3", "First Bank", "0", "45.00"};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(SavedEntryChild("Household", "Gym", k), children[k]) << "child " << k;
+    EXPECT_EQ(SavedExpenses(c.categoryName), c.expenses);
+    const std::vector<CString> children{c.categoryName, "recurring", "Bills", "3", "First Bank", "0", "45.00"};
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(SavedEntryChild(c.categoryName, "Gym", k), children[k]) << "child " << k;
     const char* const labels[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int month = 0; month < 12; ++month) {
-        EXPECT_EQ(SavedEntryChild("Household", "Gym", 0, month), labels[month]);
-        for (int k = 1; k < 7; ++k) EXPECT_EQ(SavedEntryChild("Household", "Gym", k, month), "0") << month << "/" << k;
+        EXPECT_EQ(SavedEntryChild(c.categoryName, "Gym", 0, month), labels[month]);
+        for (int k = 1; k < 7; ++k) EXPECT_EQ(SavedEntryChild(c.categoryName, "Gym", k, month), "0") << month << "/" << k;
     }
     EXPECT_EQ(SavedEntryChild("Household", "Insurance", 4, 0), "pending") << "the reference entry stays as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    References, AddNew,
+    ::testing::Values(NewExpenseCase{"TheSecondOfThree", 0, 1, "Household", {"Rent", "Gym", "Insurance", "Water"}},
+                      NewExpenseCase{"InAnotherCategory", 1, 1, "Car", {"Insurance", "Gym", "Fuel"}}),
+    [](const ::testing::TestParamInfo<NewExpenseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExpenseDialogTest, WithoutAClickedExpenseTheMenuCommandsOnlyExplain)
 {
