@@ -54,6 +54,7 @@ public:
     void OnReportsReceivableyeartodatetotals();
     void OnToolsMakenextyear();
     void OnManageReceivables();
+    void editExpense();
     void OnManageBank();
     void editCreditCard();
 
