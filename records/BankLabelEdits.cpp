@@ -9,19 +9,14 @@
 #include "core/YearSave.h"
 #include "platform/MessageBox.h"
 
-namespace {
+bool CBankdlg::IsBlankName(CString text) { return text.Trim().IsEmpty(); }
 
-// Labels that hold no value of their own.
-bool IsFixedLabel(const CString& text)
+bool CBankdlg::IsFixedLabel(const CString& text)
 {
     // "PENDING" names the kind of the column below it, which a rename would make unreadable.
     return text == "CHECK REGISTER" || text == "CLOSING VALUES" || text == "BANK BALANCE" || text == "COLUMN TITLE" ||
            text == "COLUMN NAME" || text == "PENDING";
 }
-
-} // namespace
-
-bool CBankdlg::IsBlankName(CString text) { return text.Trim().IsEmpty(); }
 
 void CBankdlg::OnTvnBeginlabeleditTree(NMHDR*, LRESULT* pResult)
 {

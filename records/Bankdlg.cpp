@@ -107,9 +107,7 @@ void CBankdlg::OnNMClickTree(NMHDR*, LRESULT* pResult)
             m_bankName.SetWindowText(text);
         }
     }
-    if (text == "CHECK REGISTER" || text == "BANK BALANCE" || text == "PENDING" || text == "COLUMN TITLE" ||
-        text == "CLOSING VALUES" || m_strPath[1] == "CLOSING VALUES")
-        return;
+    if (IsFixedLabel(text) || m_strPath[1] == "CLOSING VALUES") return;
     m_tree.EditLabel(clicked);
 }
 
@@ -141,8 +139,7 @@ void CBankdlg::OnDelete()
         DeleteBank(text);
         return;
     }
-    if (!m_hPath[0] || text == "CHECK REGISTER" || text == "BANK BALANCE" || text == "PENDING" ||
-        text == "COLUMN TITLE" || text == "CLOSING VALUES" || parent == "CLOSING VALUES" || parent == "COLUMN TITLE" ||
+    if (!m_hPath[0] || IsFixedLabel(text) || parent == "CLOSING VALUES" || parent == "COLUMN TITLE" ||
         m_strPath[2] == "CLOSING VALUES") {
         AfxMessageBox("You cannot delete the item you have selected", MB_OK);
         return;

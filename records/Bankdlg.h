@@ -93,6 +93,8 @@ private:
     CString RefusalOfEntryFields(const EntryFields& fields) const;
     // A name kept in a text node: a blank one vanishes on save and moves every later child.
     static bool IsBlankName(CString text);
+    // Labels that hold no value of their own: they are neither edited nor deleted.
+    static bool IsFixedLabel(const CString& text);
     // Forgets the clicked item, whose record is gone.
     void ClearClickedPath();
     // The label edits' writes; each answers whether the label takes the new text.
