@@ -77,6 +77,10 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
     ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
     ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
+    ON_COMMAND(ID_MANAGE_BANK, &CCofrinDlg::OnManageBank)
+    ON_BN_CLICKED(IDC_BANK_BUTTON, &CCofrinDlg::OnManageBank)
+    ON_COMMAND(ID_MANAGE_CREDITCARD, &CCofrinDlg::editCreditCard)
+    ON_BN_CLICKED(IDC_CREDITCARD_BUTTON, &CCofrinDlg::editCreditCard)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }

@@ -55,6 +55,8 @@ public:
     void OnToolsMakenextyear();
     void OnManageReceivables();
     void editExpense();
+    void OnManageBank();
+    void editCreditCard();
 
     CListCtrlEx m_list;
     CEdit m_edit;
