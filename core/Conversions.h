@@ -21,6 +21,8 @@ int WideToInt(const BSTR& text);
 // ("stof argument out of range") when the number does not fit.
 double WideToFloat(const BSTR& text);
 double CStringToFloat(CString text);
+// Whether CStringToFloat reads the text without throwing, as postings read an amount.
+bool BeginsWithNumber(const CString& text);
 
 // Whole amount, a point and exactly two cent digits, one minus sign when negative.
 CString AmountToText(double value);

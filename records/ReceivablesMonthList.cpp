@@ -29,15 +29,6 @@ constexpr int kCheckColumn = 7;
 
 constexpr const char* kStatuses[] = {"notpaid", "no entry", "cleared", "processing", "pending"};
 
-// A due date is "0" for none or month/day/year; anything else is refused before a write.
-bool IsDueDateAccepted(const CString& dueDate, bool emptyAllowed)
-{
-    if (dueDate == "0" || HasDatePieces(dueDate) || (emptyAllowed && dueDate.IsEmpty())) return true;
-    AfxMessageBox("The due date \"" + dueDate + "\" is not a date of the form month/day/year. Nothing was changed.",
-                  MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
 } // namespace
 
 void CReceivablesDlg::SetupMonthList()
@@ -96,14 +87,13 @@ void CReceivablesDlg::ShowNewCustomerPreview()
 
 void CReceivablesDlg::ShowEntryEditors(BOOL show)
 {
-    const int command = show ? SW_SHOW : SW_HIDE;
-    for (const int id : {IDC_RECEIVABLES_ENTRY_AMOUNT_LABEL, IDC_RECEIVABLES_ENTRY_AMOUNT, IDC_RECEIVABLES_ENTRY_DUE_LABEL,
-                         IDC_RECEIVABLES_ENTRY_DUE, IDC_RECEIVABLES_ENTRY_PAID_LABEL, IDC_RECEIVABLES_ENTRY_PAID,
-                         IDC_RECEIVABLES_ENTRY_CHECK_LABEL, IDC_RECEIVABLES_ENTRY_CHECK,
-                         IDC_RECEIVABLES_ENTRY_STATUS_LABEL, IDC_RECEIVABLES_ENTRY_STATUS, IDC_RECEIVABLES_APPLY_ALL,
-                         IDC_RECEIVABLES_APPLY, IDC_RECEIVABLES_CANCEL_EDIT}) {
-        GetDlgItem(id)->ShowWindow(command);
-    }
+    ShowDlgItems(*this,
+                 {IDC_RECEIVABLES_ENTRY_AMOUNT_LABEL, IDC_RECEIVABLES_ENTRY_AMOUNT, IDC_RECEIVABLES_ENTRY_DUE_LABEL,
+                  IDC_RECEIVABLES_ENTRY_DUE, IDC_RECEIVABLES_ENTRY_PAID_LABEL, IDC_RECEIVABLES_ENTRY_PAID,
+                  IDC_RECEIVABLES_ENTRY_CHECK_LABEL, IDC_RECEIVABLES_ENTRY_CHECK, IDC_RECEIVABLES_ENTRY_STATUS_LABEL,
+                  IDC_RECEIVABLES_ENTRY_STATUS, IDC_RECEIVABLES_APPLY_ALL, IDC_RECEIVABLES_APPLY,
+                  IDC_RECEIVABLES_CANCEL_EDIT},
+                 show ? SW_SHOW : SW_HIDE);
     m_entryStatus.ResetContent();
     for (const char* status : kStatuses) m_entryStatus.AddString(status);
 }

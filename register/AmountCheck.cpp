@@ -3,23 +3,6 @@
 #include "core/Conversions.h"
 #include "platform/MessageBox.h"
 
-#include <exception>
-
-namespace {
-
-// Read as the month's recalculation reads an amount.
-bool BeginsWithNumber(const CString& text)
-{
-    try {
-        CStringToFloat(text);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-} // namespace
-
 bool ConfirmAmountText(const CString& text)
 {
     if (text.IsEmpty() || BeginsWithNumber(text)) return true;

@@ -32,6 +32,10 @@ bool CListCtrlEx::HitsLine(const LVHITTESTINFO& hit)
 
 void CListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (!m_bRegisterActions) {
+        CListCtrl::OnLButtonDown(nFlags, point);
+        return;
+    }
     try {
         LVHITTESTINFO hit;
         hit.pt = point;
@@ -119,7 +123,7 @@ BOOL CListCtrlEx::OnHdnItemclick(NMHDR* pNMHDR, LRESULT* pResult)
         *pResult = 0;
         const int column = reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->iSubItem;
         // The blank first column shows no register column, and a column past them shows none either.
-        if (!g_pYearDoc || column < 1 ||
+        if (!m_bRegisterActions || !g_pYearDoc || column < 1 ||
             column > static_cast<int>(g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*").length()))
             return FALSE;
         CColumnDlg dialog;

@@ -32,8 +32,12 @@ void SetRecordChild(const IXMLDOMNodeList& record, int k, const char* text)
 
 } // namespace
 
-void CListCtrlEx::OnRButtonDown(UINT, CPoint point)
+void CListCtrlEx::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    if (!m_bRegisterActions) {
+        CListCtrl::OnRButtonDown(nFlags, point);
+        return;
+    }
     m_ptRClick = point;
     LVHITTESTINFO hit;
     hit.pt = point;

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
+#include "res/ResourceIds.h"
 
 #include <filesystem>
 
@@ -66,11 +67,23 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
     ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_TOOLS_RECURRINGEXPENSES, &CCofrinDlg::OnToolsRecurringexpenses)
+    ON_COMMAND(ID_REPORTS_YEARTODATETOTALS, &CCofrinDlg::OnReportsYeartodatetotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYTOTALS, &CCofrinDlg::OnReportsMonthlytotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYRECEIVABLE, &CCofrinDlg::OnReportsMonthlyreceivable)
+    ON_COMMAND(ID_REPORTS_RECEIVABLEYEARTODATETOTALS, &CCofrinDlg::OnReportsReceivableyeartodatetotals)
+    ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
     ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
+    ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
+    ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
+    ON_COMMAND(ID_MANAGE_BANK, &CCofrinDlg::OnManageBank)
+    ON_BN_CLICKED(IDC_BANK_BUTTON, &CCofrinDlg::OnManageBank)
+    ON_COMMAND(ID_MANAGE_CREDITCARD, &CCofrinDlg::editCreditCard)
+    ON_BN_CLICKED(IDC_CREDITCARD_BUTTON, &CCofrinDlg::editCreditCard)
 END_MESSAGE_MAP()
 
-CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }
 
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {
