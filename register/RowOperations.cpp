@@ -1,10 +1,12 @@
 #include "register/RowOperations.h"
 
 #include "core/globals.h"
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
+constexpr COLORREF kMenuBarLilac = RGB(229, 181, 233);
 // Where the pop-up stands beside the row that was clicked.
 constexpr int kRightOfFirstPlace = 300;
 constexpr int kBelowTheClick = 10;
@@ -34,9 +36,20 @@ CRowOperations::CRowOperations(CWnd* pParent) : CDialogEx(IDD, pParent) {}
 BOOL CRowOperations::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    m_pMenuBrush = std::make_unique<CBrush>(kMenuBarLilac);
+    if (CMenu menu = GetWindowMenu(*this); menu.m_hMenu) {
+        MENUINFO info;
+        info.cbSize = sizeof(MENUINFO);
+        info.fMask = MIM_BACKGROUND;
+        info.hbrBack = *m_pMenuBrush;
+        menu.SetMenuInfo(&info);
+    }
+    // A pop-up without a parent first stands at the client origin of its owner, the main window.
+    CPoint first(0, 0);
+    if (CWnd* owner = AfxGetMainWnd()) owner->ClientToScreen(&first);
     CRect place;
     GetWindowRect(&place);
-    MoveWindow(place.left + kRightOfFirstPlace, place.top + kBelowTheClick + m_nOffsetY, place.Width(), place.Height());
+    MoveWindow(first.x + kRightOfFirstPlace, first.y + kBelowTheClick + m_nOffsetY, place.Width(), place.Height());
     return TRUE;
 }
 

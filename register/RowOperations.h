@@ -3,8 +3,11 @@
 // another kind, deletes it or moves its content. It leaves its choice in the two program-wide
 // operation words for the register to carry out.
 
+#include "platform/Brush.h"
 #include "platform/Dialog.h"
 #include "res/ResourceIds.h"
+
+#include <memory>
 
 class CRowOperations : public CDialogEx {
 public:
@@ -14,6 +17,8 @@ public:
 
     // How far below its first place the pop-up opens, in pixels.
     int m_nOffsetY = 0;
+    // The background of the menu bar, made when the pop-up opens.
+    std::unique_ptr<CBrush> m_pMenuBrush;
 
     BOOL OnInitDialog() override;
     // Escape and the close box: no operation.

@@ -13,13 +13,7 @@
 #include "core/Conversions.h"
 #include "core/ui/resource.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 
 // The main window, recording the register's requests in the order they reach it.
@@ -95,13 +89,6 @@ protected:
         return lines;
     }
 
-    static void Show(CWnd& window)
-    {
-        window.m_hWnd->show();
-        window.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
-    }
-
     static ListView* View(CCofrinDlg& window) { return static_cast<ListView*>(window.m_list.m_hWnd); }
 
     // The centre of a cell, in the coordinates of the list's viewport.
@@ -143,70 +130,5 @@ protected:
         EXPECT_TRUE(window.requests.empty()) << "a request reached the window before the handler returned";
         QApplication::processEvents();
         return window.requests;
-    }
-
-public:
-    // ---- inside a dialog ----
-
-    static void Press(CDialog& dialog, int id)
-    {
-        auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(id)->m_hWnd);
-        ASSERT_TRUE(button) << "no button " << id;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    static QComboBox* Combo(CDialog& dialog, int id) { return qobject_cast<QComboBox*>(dialog.GetDlgItem(id)->m_hWnd); }
-
-    static std::vector<CString> Entries(CDialog& dialog, int id)
-    {
-        std::vector<CString> entries;
-        QComboBox* combo = Combo(dialog, id);
-        for (int i = 0; i < combo->count(); ++i) entries.emplace_back(combo->itemText(i).toStdString());
-        return entries;
-    }
-
-    // Chooses an entry as the user does: from the one before it, one step down the list.
-    static void Choose(CDialog& dialog, int id, const char* entry)
-    {
-        QComboBox* combo = Combo(dialog, id);
-        const int index = combo->findText(QString::fromUtf8(entry), Qt::MatchExactly);
-        ASSERT_GE(index, 0) << "no entry \"" << entry << "\" in combo " << id;
-        combo->setCurrentIndex(index - 1);
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down);
-        ASSERT_EQ(combo->currentIndex(), index);
-    }
-
-    static void TypeInto(CDialog& dialog, int id, const char* text)
-    {
-        QWidget* control = dialog.GetDlgItem(id)->m_hWnd;
-        auto* edit = qobject_cast<QLineEdit*>(control);
-        if (auto* combo = qobject_cast<QComboBox*>(control)) edit = combo->lineEdit();
-        ASSERT_TRUE(edit) << "nothing to type into in " << id;
-        edit->selectAll();
-        edit->del();
-        QTest::keyClicks(edit, text);
-    }
-
-    // Chooses a menu item of the dialog's menu bar, inside the pop-up `popup` when it is given.
-    static void ChooseMenuItem(CDialog& dialog, const char* item, const char* popup = nullptr)
-    {
-        auto* bar = dialog.m_hWnd->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar) << "the dialog has no menu bar";
-        QList<QAction*> actions = bar->actions();
-        if (popup) {
-            QMenu* menu = nullptr;
-            for (QAction* action : actions)
-                if (action->text() == popup) menu = action->menu();
-            ASSERT_TRUE(menu) << "no pop-up " << popup;
-            actions = menu->actions();
-        }
-        for (QAction* action : actions) {
-            if (action->text() == item) {
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no menu item " << item;
     }
 };

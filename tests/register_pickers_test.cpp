@@ -47,22 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"EmptyFirstEntry",
                    [](CDialog& d) {
                        RegisterActionsTest::Choose(d, IDC_STATUS_COMBO, "");
-                       RegisterActionsTest::Press(d, IDC_STATUS_UPDATE);
+                       RegisterActionsTest::Click(d, IDC_STATUS_UPDATE);
                    },
                    ""},
         StatusCase{"ChosenEntry",
                    [](CDialog& d) {
                        RegisterActionsTest::Choose(d, IDC_STATUS_COMBO, "cleared");
-                       RegisterActionsTest::Press(d, IDC_STATUS_UPDATE);
+                       RegisterActionsTest::Click(d, IDC_STATUS_UPDATE);
                    },
                    "cleared"},
         StatusCase{"TypedText",
                    [](CDialog& d) {
-                       RegisterActionsTest::TypeInto(d, IDC_STATUS_COMBO, "on hold");
-                       RegisterActionsTest::Press(d, IDC_STATUS_UPDATE);
+                       RegisterActionsTest::Type(d, IDC_STATUS_COMBO, "on hold");
+                       RegisterActionsTest::Click(d, IDC_STATUS_UPDATE);
                    },
                    "on hold"},
-        StatusCase{"Cancel", [](CDialog& d) { RegisterActionsTest::Press(d, IDC_STATUS_CANCEL); }, "pending"},
+        StatusCase{"Cancel", [](CDialog& d) { RegisterActionsTest::Click(d, IDC_STATUS_CANCEL); }, "pending"},
         StatusCase{"Escape", [](CDialog& d) { QTest::keyClick(d.m_hWnd, Qt::Key_Escape); }, "pending"},
         StatusCase{"CloseBox", [](CDialog& d) { d.m_hWnd->close(); }, "pending"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
@@ -100,35 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
         InstitutionCase{"SecondBankListsOnlyItsAccounts",
                         [](CDialog& d) {
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_INSTITUTION, "First Bank");
-                            EXPECT_EQ(RegisterActionsTest::Entries(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Checking"});
+                            EXPECT_EQ(RegisterActionsTest::ComboItems(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Checking"});
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_INSTITUTION, "Credit Union");
-                            EXPECT_EQ(RegisterActionsTest::Entries(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Savings"});
+                            EXPECT_EQ(RegisterActionsTest::ComboItems(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Savings"});
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_ACCOUNT, "Savings");
-                            RegisterActionsTest::Press(d, IDOK);
+                            RegisterActionsTest::Click(d, IDOK);
                         },
                         "Credit Union", "Savings"},
         InstitutionCase{"CardsListTheCards",
                         [](CDialog& d) {
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_INSTITUTION, "creditcards");
-                            EXPECT_EQ(RegisterActionsTest::Entries(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Visa"});
+                            EXPECT_EQ(RegisterActionsTest::ComboItems(d, IDC_BANKSELECT_ACCOUNT), std::vector<CString>{"Visa"});
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_ACCOUNT, "Visa");
-                            RegisterActionsTest::Press(d, IDOK);
+                            RegisterActionsTest::Click(d, IDOK);
                         },
                         "creditcards", "Visa"},
         InstitutionCase{"TypedTexts",
                         [](CDialog& d) {
-                            RegisterActionsTest::TypeInto(d, IDC_BANKSELECT_INSTITUTION, "Other Bank");
-                            RegisterActionsTest::TypeInto(d, IDC_BANKSELECT_ACCOUNT, "Cash");
-                            RegisterActionsTest::Press(d, IDOK);
+                            RegisterActionsTest::Type(d, IDC_BANKSELECT_INSTITUTION, "Other Bank");
+                            RegisterActionsTest::Type(d, IDC_BANKSELECT_ACCOUNT, "Cash");
+                            RegisterActionsTest::Click(d, IDOK);
                         },
                         "Other Bank", "Cash"},
         InstitutionCase{"ClearEntries",
                         [](CDialog& d) {
                             RegisterActionsTest::Choose(d, IDC_BANKSELECT_INSTITUTION, "Credit Union");
-                            RegisterActionsTest::Press(d, IDC_BANKSELECT_CLEAR);
+                            RegisterActionsTest::Click(d, IDC_BANKSELECT_CLEAR);
                         },
                         "", ""},
-        InstitutionCase{"Cancel", [](CDialog& d) { RegisterActionsTest::Press(d, IDC_BANKSELECT_CANCEL); },
+        InstitutionCase{"Cancel", [](CDialog& d) { RegisterActionsTest::Click(d, IDC_BANKSELECT_CANCEL); },
                         "First Bank", "Checking"},
         InstitutionCase{"EscapeAfterAChoice",
                         [](CDialog& d) {
@@ -142,11 +142,11 @@ TEST_F(RegisterActionsTest, TheInstitutionPickerListsTheBanksThenTheCards)
 {
     OnMarch([&](RequestRecordingWindow& window) {
         seam.ActInNextDialog([&](CDialog& dialog) {
-            std::vector<CString> entries = Entries(dialog, IDC_BANKSELECT_INSTITUTION);
+            std::vector<CString> entries = ComboItems(dialog, IDC_BANKSELECT_INSTITUTION);
             std::sort(entries.begin(), entries.end());
             EXPECT_EQ(entries, (std::vector<CString>{"Credit Union", "First Bank", "creditcards"}));
-            EXPECT_TRUE(Entries(dialog, IDC_BANKSELECT_ACCOUNT).empty());
-            Press(dialog, IDC_BANKSELECT_CANCEL);
+            EXPECT_TRUE(ComboItems(dialog, IDC_BANKSELECT_ACCOUNT).empty());
+            Click(dialog, IDC_BANKSELECT_CANCEL);
         });
         LeftClick(window, kRentRow, g_colInstitution);
     });
@@ -176,7 +176,7 @@ TEST_F(RegisterActionsTest, AReceivableLinesExpenseCellOpensTheCustomerPicker)
         before = ReadBytes(YearFile());
         seam.ActInNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(static_cast<CReceivablesDlg&>(dialog).m_nMode, CReceivablesDlg::kModePick);
-            Press(dialog, IDC_RECEIVABLES_CANCEL);
+            Click(dialog, IDC_RECEIVABLES_CANCEL);
         });
         LeftClick(window, 8, g_colExpense);
         EXPECT_EQ(window.m_list.m_nHighlightRow, -1);
@@ -204,10 +204,10 @@ TEST_P(ColumnWidth, AcceptsWholeNumbersOfAtLeastOne)
             Show(dialog);
             EXPECT_EQ(dialog.GetDlgItem(IDC_COLUMN_TITLE)->GetWindowText(), "CHECK");
             EXPECT_EQ(dialog.GetDlgItem(IDC_COLUMN_WIDTH)->GetWindowText(), "8");
-            TypeInto(dialog, IDC_COLUMN_WIDTH, c.typed);
-            Press(dialog, IDOK);
+            Type(dialog, IDC_COLUMN_WIDTH, c.typed);
+            Click(dialog, IDOK);
             EXPECT_EQ(dialog.IsModalEnded(), accepted);
-            if (!accepted) Press(dialog, IDCANCEL);
+            if (!accepted) Click(dialog, IDCANCEL);
         });
         ClickColumnTitle(window, kCheckListColumn);
         EXPECT_EQ(window.m_list.GetColumnWidth(kCheckListColumn), 6 * 8) << "the list shows a new width before it is rebuilt";
@@ -244,7 +244,7 @@ TEST_F(RegisterActionsTest, CancelledWidthStillReloadsTheSavedYear)
 {
     OnMarch([&](RequestRecordingWindow& window) {
         const IXMLDOMDocumentPtr shown = g_pYearDoc;
-        seam.ActInNextDialog([&](CDialog& dialog) { Press(dialog, IDCANCEL); });
+        seam.ActInNextDialog([&](CDialog& dialog) { Click(dialog, IDCANCEL); });
         ClickColumnTitle(window, kCheckListColumn);
         EXPECT_NE(g_pYearDoc, shown) << "the year was not read again";
         EXPECT_EQ(window.m_list.GetItemCount(), 10);
