@@ -209,6 +209,8 @@ private:
     // The pick of an Expense cell, by the line's type: a customer, an income source or an expense.
     void PickForExpenseCell(int row, int column, bool rightClick);
     void PickCustomer(int row, int column);
+    void PickIncome(int row, int column);
+    void PickExpense(int row, int column, bool rightClick);
     void PickDescription(int row);
     void RunRowOperations();
 

@@ -5,6 +5,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Customers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"

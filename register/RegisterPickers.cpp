@@ -9,6 +9,7 @@
 #include "core/YearFile.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
+#include "records/ExpenseDlg.h"
 #include "records/ReceivablesDlg.h"
 #include "register/Bankselect.h"
 #include "register/ColumnDlg.h"
@@ -20,6 +21,11 @@ namespace {
 
 // The list column of the expense name, which the left click leaves out of the operation cell.
 constexpr int kExpenseListColumn = 4;
+// A highlight column that no register column has.
+constexpr int kNoHighlightColumn = 777;
+
+// The income-list words that make a deposit line a transfer between two accounts.
+bool IsTransferWord(const CString& name) { return name == "transfer" || name == "move" || name == "Transfer"; }
 
 } // namespace
 
@@ -100,7 +106,14 @@ void CListCtrlEx::PickForExpenseCell(int row, int column, bool rightClick)
         m_nHighlightCol = column;
         Invalidate();
     }
-    if (type == "receivable") PickCustomer(row, column);
+    if (type == "receivable") {
+        PickCustomer(row, column);
+    } else {
+        m_row = row;
+        m_col = column;
+        if (type == "deposit") PickIncome(row, column);
+        else PickExpense(row, column, rightClick);
+    }
     SendMessage(WM_SETREDRAW, TRUE, 0);
     Invalidate();
 }
@@ -115,6 +128,42 @@ void CListCtrlEx::PickCustomer(int row, int column)
         SaveYearDocument();
     }
     m_nHighlightRow = -1;
+}
+
+void CListCtrlEx::PickIncome(int row, int column)
+{
+    CExpenseDlg dialog;
+    dialog.m_nMode = CExpenseDlg::kModePickIncome;
+    dialog.DoModal();
+    const CString name = dialog.m_strIncomeName;
+    // Without a name the line stays as it was.
+    if (!IsNoPick(dialog.m_strResult) && !name.IsEmpty()) {
+        if (IsTransferWord(name)) ApplyTransfer(row, column, name);
+        else ApplyIncome(row, column, name);
+    }
+    m_nHighlightRow = -1;
+    m_nHighlightCol = -1;
+}
+
+void CListCtrlEx::PickExpense(int row, int column, bool rightClick)
+{
+    CExpenseDlg dialog;
+    dialog.m_nMode = CExpenseDlg::kModePickExpense;
+    dialog.DoModal();
+    const CString name = dialog.m_strResult;
+    const CString category = dialog.m_strResultCategory;
+    m_nHighlightRow = -1;
+    m_nHighlightCol = -1;
+    Invalidate();
+    if (IsNoPick(name) || category.IsEmpty()) {
+        if (rightClick) {
+            m_nHighlightCol = kNoHighlightColumn;
+            RequestUpdate();
+        }
+        return;
+    }
+    ApplyExpense(row, column, CStringToBstr(category), CStringToBstr(name));
+    SaveYearDocument();
 }
 
 BOOL CListCtrlEx::OnHdnItemclick(NMHDR* pNMHDR, LRESULT* pResult)

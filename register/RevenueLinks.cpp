@@ -2,12 +2,8 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Customers.h"
 #include "core/globals.h"
-
-IXMLDOMNodePtr FindCustomer(const CString& name)
-{
-    return g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id=$name]", {{"name", CStringToBstr(name)}});
-}
 
 IXMLDOMNodePtr LinkedRevenueEntry(const CString& customer, int lineNumber)
 {

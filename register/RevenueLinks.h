@@ -5,8 +5,6 @@
 #include "platform/CString.h"
 #include "platform/XmlDom.h"
 
-// The customer of that name; null when the year's file has none.
-IXMLDOMNodePtr FindCustomer(const CString& name);
 // The first revenue entry of the customer's displayed month linked to line `lineNumber`;
 // null when the customer, the month or such an entry is missing.
 IXMLDOMNodePtr LinkedRevenueEntry(const CString& customer, int lineNumber);

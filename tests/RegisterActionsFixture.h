@@ -5,7 +5,10 @@
 //   3     day 14, Groceries       7  day 7, Acme Corp receivable, linked to Acme's entry "7"
 //   4     day 12, Rent's check    8  day 5, a blank deposit
 //   5     day 12, Acme Corp receivable, linked to "5"    9, 10  days 3 and 1, blank receivables
-// Acme's March holds the placeholder, then the entries of lines 7 and 5.
+// Acme's March holds the placeholder, then the entries of lines 7 and 5; Bolt Ltd's only the
+// placeholder. Household holds Rent (recurring, 1200.00, February unpaid, March paid by line 4),
+// Groceries (accumulate) and Internet (auto, 60.00); the income sources are IRA Distribution and
+// "transfer".
 
 #include "tests/MainWindowFixture.h"
 

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                        RegisterActionsTest::Click(d, IDC_STATUS_UPDATE);
                    },
                    "on hold"},
+        StatusCase{"EnterPressesUpdate",
+                   [](CDialog& d) {
+                       RegisterActionsTest::Choose(d, IDC_STATUS_COMBO, "skip");
+                       QTest::keyClick(d.m_hWnd, Qt::Key_Return);
+                   },
+                   "skip"},
         StatusCase{"Cancel", [](CDialog& d) { RegisterActionsTest::Click(d, IDC_STATUS_CANCEL); }, "pending"},
         StatusCase{"Escape", [](CDialog& d) { QTest::keyClick(d.m_hWnd, Qt::Key_Escape); }, "pending"},
         StatusCase{"CloseBox", [](CDialog& d) { d.m_hWnd->close(); }, "pending"}),
@@ -138,13 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                         "First Bank", "Checking"}),
     [](const ::testing::TestParamInfo<InstitutionCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RegisterActionsTest, TheInstitutionPickerListsTheBanksThenTheCards)
+TEST_F(RegisterActionsTest, ThePickersListTheirWordsAndInstitutionsInOrderCaseAside)
 {
     OnMarch([&](RequestRecordingWindow& window) {
         seam.ActInNextDialog([&](CDialog& dialog) {
-            std::vector<CString> entries = ComboItems(dialog, IDC_BANKSELECT_INSTITUTION);
-            std::sort(entries.begin(), entries.end());
-            EXPECT_EQ(entries, (std::vector<CString>{"Credit Union", "First Bank", "creditcards"}));
+            EXPECT_EQ(ComboItems(dialog, IDC_STATUS_COMBO),
+                      (std::vector<CString>{"", "cleared", "no entry", "notpaid", "pending", "processing", "skip"}));
+            Click(dialog, IDC_STATUS_CANCEL);
+        });
+        LeftClick(window, kRentRow, g_colStatus);
+        seam.ActInNextDialog([&](CDialog& dialog) {
+            EXPECT_EQ(ComboItems(dialog, IDC_BANKSELECT_INSTITUTION),
+                      (std::vector<CString>{"Credit Union", "creditcards", "First Bank"}));
             EXPECT_TRUE(ComboItems(dialog, IDC_BANKSELECT_ACCOUNT).empty());
             Click(dialog, IDC_BANKSELECT_CANCEL);
         });
@@ -249,6 +260,34 @@ TEST_F(RegisterActionsTest, CancelledWidthStillReloadsTheSavedYear)
         EXPECT_NE(g_pYearDoc, shown) << "the year was not read again";
         EXPECT_EQ(window.m_list.GetItemCount(), 10);
     });
+}
+
+TEST_F(RegisterActionsTest, TheInstitutionPickerAndTheRowPopUpAreDraggedByTheirClientArea)
+{
+    const QPoint moved(40, 30);
+    const auto dragThenCancel = [&](CDialog& dialog) {
+        Show(dialog);
+        QWidget* widget = dialog.m_hWnd;
+        const QPoint at(5, widget->height() - 3);
+        CRect before;
+        dialog.GetWindowRect(&before);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QTest::mouseMove(widget, at + moved);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at + moved);
+        QApplication::processEvents();
+        CRect after;
+        dialog.GetWindowRect(&after);
+        EXPECT_EQ(CPoint(after.left - before.left, after.top - before.top), CPoint(moved.x(), moved.y()))
+            << dialog.GetTemplateId();
+        QTest::keyClick(widget, Qt::Key_Escape);
+    };
+    OnMarch([&](RequestRecordingWindow& window) {
+        seam.ActInNextDialog(dragThenCancel);
+        LeftClick(window, kRentRow, g_colInstitution);
+        seam.ActInNextDialog(dragThenCancel);
+        RightClick(window, kRentRow, kCheckListColumn);
+    });
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));
 }
 
 } // namespace
