@@ -76,7 +76,10 @@ void ReloadYearDocument()
     // A reload that fails must not leave an empty document that the next save writes over the year.
     IXMLDOMDocumentPtr reloaded;
     // Changes that could not be written live only in memory: reading the file would drop them.
-    if (FlushYearDocument()) CreateAndLoadDom(reloaded, g_strDataFilePath);
+    if (!FlushYearDocument()) return;
+    // A file that holds the document as it is would read back as the same.
+    if (g_pYearDoc && g_pYearDoc->IsSavedIn(_variant_t(g_strDataFilePath))) return;
+    CreateAndLoadDom(reloaded, g_strDataFilePath);
     if (reloaded && reloaded->GetDocumentElement()) {
         g_pYearDoc = reloaded;
     } else if (reloaded && g_pYearDoc && g_pYearDoc->GetDocumentElement()) {

@@ -251,13 +251,22 @@ TEST_F(RegisterActionsTest, TheTitleOfTheBlankFirstColumnOpensNothing)
     EXPECT_TRUE(ReadBytes(YearFile()) == before);
 }
 
-TEST_F(RegisterActionsTest, CancelledWidthStillReloadsTheSavedYear)
+TEST_F(RegisterActionsTest, AfterTheWidthDialogTheYearIsReadAgainWhenTheFileHoldsSomethingElse)
 {
     OnMarch([&](RequestRecordingWindow& window) {
         const IXMLDOMDocumentPtr shown = g_pYearDoc;
         seam.ActInNextDialog([&](CDialog& dialog) { Click(dialog, IDCANCEL); });
         ClickColumnTitle(window, kCheckListColumn);
-        EXPECT_NE(g_pYearDoc, shown) << "the year was not read again";
+        EXPECT_EQ(g_pYearDoc, shown) << "a file that holds the shown year was read again";
+
+        std::string bytes = ReadBytes(YearFile());
+        const std::string old = "<description>Weekly shopping</description>";
+        bytes.replace(bytes.find(old), old.size(), "<description>Weekly groceries</description>");
+        std::ofstream(YearFile(), std::ios::binary | std::ios::trunc) << bytes;
+        seam.ActInNextDialog([&](CDialog& dialog) { Click(dialog, IDCANCEL); });
+        ClickColumnTitle(window, kCheckListColumn);
+        EXPECT_EQ(BstrToAnsi(g_pYearDoc->selectSingleNode(L"//cofrin/descriptions/description")->GetText()),
+                  "Weekly groceries");
         EXPECT_EQ(window.m_list.GetItemCount(), 10);
     });
 }
