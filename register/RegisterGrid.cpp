@@ -46,8 +46,14 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
         const IXMLDOMNodePtr line = lines.item(i);
         GridRow& row = g_grid[static_cast<size_t>(i)];
         row[3].Format("%d", i + 1);
-        for (int k = 0; k < kLineChildren; ++k) row.at(static_cast<size_t>(LineChildColumn(k, info))) = CellText(ChildText(line, k));
-        days[static_cast<size_t>(i)] = ChildText(line, 0);
+        // One walk along the children: reading child k by position walks to it from the first.
+        int k = 0;
+        for (const IXMLDOMNodePtr& child : line->GetChildNodes()) {
+            if (k == kLineChildren) break;
+            const CString text = BstrToAnsi(child->GetText());
+            if (k == 0) days[static_cast<size_t>(i)] = text;
+            row.at(static_cast<size_t>(LineChildColumn(k++, info))) = CellText(text);
+        }
     }
     // The weekday stands once per day, on the day's oldest (bottom) line.
     for (int i = 0; i < n; ++i) {
