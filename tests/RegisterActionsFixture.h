@@ -55,6 +55,15 @@ protected:
         });
     }
 
+    // Acts in the next dialog once it is on the (offscreen) screen, where clicks and keys reach it.
+    void InNextDialog(std::function<void(CDialog&)> act)
+    {
+        seam.ActInNextDialog([act = std::move(act)](CDialog& dialog) {
+            Show(dialog);
+            act(dialog);
+        });
+    }
+
     IXMLDOMDocumentPtr Saved() const
     {
         auto year = std::make_shared<IXMLDOMDocument>();

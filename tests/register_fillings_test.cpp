@@ -22,9 +22,8 @@ protected:
     // Left-clicks a line's Expense cell and picks from the expense picker.
     void PickExpense(RequestRecordingWindow& window, int row, int expense)
     {
-        seam.ActInNextDialog([&](CDialog& dialog) {
+        InNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(static_cast<CExpenseDlg&>(dialog).m_nMode, CExpenseDlg::kModePickExpense);
-            Show(dialog);
             ExpenseDialogTest::ClickExpense(dialog, kHousehold, expense);
         });
         LeftClick(window, row, g_colExpense);
@@ -33,8 +32,7 @@ protected:
     // Left-clicks a receivable line's Expense cell and picks a customer.
     void PickCustomer(RequestRecordingWindow& window, int row, int customer)
     {
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             auto* tree = dialog.m_hWnd->findChild<QTreeWidget*>();
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                               tree->visualItemRect(tree->topLevelItem(customer)).center());
@@ -45,9 +43,8 @@ protected:
     // Left-clicks the deposit line's Expense cell and acts in the income picker.
     void OnIncomePicker(RequestRecordingWindow& window, const std::function<void(CDialog&)>& act)
     {
-        seam.ActInNextDialog([&](CDialog& dialog) {
+        InNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(static_cast<CExpenseDlg&>(dialog).m_nMode, CExpenseDlg::kModePickIncome);
-            Show(dialog);
             act(dialog);
         });
         LeftClick(window, 7, g_colExpense);
@@ -56,13 +53,11 @@ protected:
     // Picks the word "transfer" for the deposit line and acts in the transfer dialog.
     void OnTransferDialog(RequestRecordingWindow& window, const std::function<void(CDialog&)>& act)
     {
-        seam.ActInNextDialog([](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([](CDialog& dialog) {
             ExpenseDialogTest::ClickMonthRow(dialog, 1);
         });
-        seam.ActInNextDialog([&](CDialog& dialog) {
+        InNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(dialog.GetTemplateId(), static_cast<UINT>(IDD_TRANSFER));
-            Show(dialog);
             act(dialog);
         });
         LeftClick(window, 7, g_colExpense);
@@ -170,8 +165,7 @@ TEST_P(NoExpensePicked, LeavesTheLineAndOnlyTheRightClickAsksForTheUpdate)
     std::string before;
     OnMarch([&](RequestRecordingWindow& window) {
         before = ReadBytes(YearFile());
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             c.act(dialog);
         });
         QTest::mouseClick(View(window)->viewport(), c.button, {}, CellCentre(window, 0, g_colExpense));
@@ -198,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FillingTest, AnExpensePickedByARightClickFillsTheLineWithoutARequest)
 {
     OnMarch([&](RequestRecordingWindow& window) {
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             ExpenseDialogTest::ClickExpense(dialog, kHousehold, kInternet);
         });
         RightClick(window, 1, g_colExpense);

@@ -27,8 +27,7 @@ TEST_P(StatusPick, WritesTheLineOrNothing)
     std::string before;
     OnMarch([&](RequestRecordingWindow& window) {
         before = ReadBytes(YearFile());
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             c.act(dialog);
         });
         LeftClick(window, kRentRow, g_colStatus);
@@ -86,8 +85,7 @@ TEST_P(InstitutionPick, WritesInstitutionAndAccountTogether)
 {
     const InstitutionCase& c = GetParam();
     OnMarch([&](RequestRecordingWindow& window) {
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             c.act(dialog);
         });
         LeftClick(window, kRentRow, g_colInstitution);
@@ -211,8 +209,7 @@ TEST_P(ColumnWidth, AcceptsWholeNumbersOfAtLeastOne)
     const bool accepted = CString(c.saved) == c.typed;
     if (!accepted) seam.Answer(IDOK);
     OnMarch([&](RequestRecordingWindow& window) {
-        seam.ActInNextDialog([&](CDialog& dialog) {
-            Show(dialog);
+        InNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(dialog.GetDlgItem(IDC_COLUMN_TITLE)->GetWindowText(), "CHECK");
             EXPECT_EQ(dialog.GetDlgItem(IDC_COLUMN_WIDTH)->GetWindowText(), "8");
             Type(dialog, IDC_COLUMN_WIDTH, c.typed);
@@ -275,7 +272,6 @@ TEST_F(RegisterActionsTest, TheInstitutionPickerAndTheRowPopUpAreDraggedByTheirC
 {
     const QPoint moved(40, 30);
     const auto dragThenCancel = [&](CDialog& dialog) {
-        Show(dialog);
         QWidget* widget = dialog.m_hWnd;
         const QPoint at(5, widget->height() - 3);
         CRect before;
@@ -291,9 +287,9 @@ TEST_F(RegisterActionsTest, TheInstitutionPickerAndTheRowPopUpAreDraggedByTheirC
         QTest::keyClick(widget, Qt::Key_Escape);
     };
     OnMarch([&](RequestRecordingWindow& window) {
-        seam.ActInNextDialog(dragThenCancel);
+        InNextDialog(dragThenCancel);
         LeftClick(window, kRentRow, g_colInstitution);
-        seam.ActInNextDialog(dragThenCancel);
+        InNextDialog(dragThenCancel);
         RightClick(window, kRentRow, kCheckListColumn);
     });
     EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));

@@ -28,9 +28,8 @@ protected:
     // Right-clicks the Check cell of a March line and acts in the pop-up and what follows it.
     void OnPopUp(RequestRecordingWindow& window, int line, const std::function<void(CDialog&)>& act)
     {
-        seam.ActInNextDialog([&](CDialog& popup) {
+        InNextDialog([&](CDialog& popup) {
             EXPECT_EQ(popup.GetTemplateId(), static_cast<UINT>(IDD_ROW_OPERATIONS));
-            Show(popup);
             act(popup);
         });
         RightClick(window, line - 1, kCheckListColumn);
@@ -40,9 +39,8 @@ protected:
     void MoveTo(RequestRecordingWindow& window, int line, const char* target)
     {
         OnPopUp(window, line, [&](CDialog& popup) {
-            seam.ActInNextDialog([&](CDialog& dialog) {
+            InNextDialog([&](CDialog& dialog) {
                 EXPECT_EQ(dialog.GetTemplateId(), static_cast<UINT>(IDD_MOVE_ROW));
-                Show(dialog);
                 Type(dialog, IDC_MOVE_ROW_TARGET, target);
                 Click(dialog, IDOK);
             });
@@ -194,10 +192,9 @@ TEST_P(DescriptionPick, WritesTheDescriptionThenAsksForARefresh)
 {
     const DescriptionCase& c = GetParam();
     OnMarch([&](RequestRecordingWindow& window) {
-        seam.ActInNextDialog([&](CDialog& dialog) {
+        InNextDialog([&](CDialog& dialog) {
             EXPECT_EQ(dialog.GetTemplateId(), static_cast<UINT>(IDD_DESCRIPTION));
             EXPECT_EQ(Text(dialog, IDOK), "CLEAR");
-            Show(dialog);
             c.act(dialog);
         });
         RightClick(window, 2, g_colDescription);

@@ -27,6 +27,21 @@ std::string ReadFile(const fs::path& path)
     return bytes.str();
 }
 
+// Saves on a disk that fills up half-way through the write.
+bool SaveOnAFullDisk(const IXMLDOMDocument& document, const fs::path& path)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = document.save(path.string().c_str());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    return written;
+}
+
 IXMLDOMDocumentPtr Load(const fs::path& path)
 {
     IXMLDOMDocumentPtr document;
@@ -153,18 +168,7 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     EXPECT_FALSE(year->save((folder.path() / "no such folder" / "year.xml").string().c_str()));
     EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot create a file in the folder: No such file or directory");
 
-    // A disk that fills up half-way through the write.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved512 = year->save(target.string().c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(saved512);
+    EXPECT_FALSE(SaveOnAFullDisk(*year, target));
     EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot write the file: File too large");
     EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
@@ -247,18 +251,7 @@ TEST(XmlSave, AFailedSaveForgetsWhatTheFileHeld)
     ASSERT_TRUE(year.load(file.string().c_str()));
     year.selectSingleNode(L"//cofrin/descriptions/description")->PutText(L"Groceries");
 
-    // A disk that fills up half-way through the write.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = year.save(file.string().c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(SaveOnAFullDisk(year, file));
     EXPECT_FALSE(year.IsSavedIn(file.string().c_str()));
     const long writes = DocumentSavesWritten();
     EXPECT_TRUE(year.save(file.string().c_str()));
