@@ -33,7 +33,7 @@ public:
 };
 
 class RegisterActionsTest : public MainWindowTest {
-protected:
+public:
     void SetUp() override
     {
         MainWindowTest::SetUp();

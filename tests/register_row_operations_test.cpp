@@ -316,3 +316,86 @@ INSTANTIATE_TEST_SUITE_P(Targets, MoveTarget, ::testing::Values("", "abc", "0", 
                          });
 
 } // namespace
+
+namespace {
+
+struct FailureCase {
+    const char* routine;
+    std::function<void(RegisterActionsTest&)> damage; // the year shown, or its file
+    std::function<void(RegisterActionsTest&, RequestRecordingWindow&)> act;
+};
+
+class ActionThatFails : public RegisterActionsTest, public ::testing::WithParamInterface<FailureCase> {
+public:
+    // Takes the children from k on off a March line (numbered from 1) of the year shown.
+    static void CutLine(int line, int k)
+    {
+        IXMLDOMNodePtr item = g_pYearDoc->selectNodes(L"//cofrin/register/month[@month='March']/item").item(line - 1);
+        while (item->GetChildCount() > k) item->removeChild(item->GetLastChild());
+    }
+
+    // The row pop-up of a right click on a line will choose an item of its menu bar.
+    void ChooseInThePopUp(const char* item, const char* popup = nullptr)
+    {
+        InNextDialog([=](CDialog& dialog) { ChooseMenu(dialog, item, popup); });
+    }
+};
+
+TEST_P(ActionThatFails, IsNamedInItsNotice)
+{
+    const FailureCase& c = GetParam();
+    OnMarch([&](RequestRecordingWindow& window) {
+        seam.pressEnterAtEveryBox = true;
+        c.damage(*this);
+        c.act(*this, window);
+        QApplication::processEvents();
+    });
+    const std::vector<CString> texts = BoxTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString("runtime error in ") + c.routine + "() "), texts.end())
+        << ::testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, ActionThatFails,
+    ::testing::Values(
+        FailureCase{"OnLButtonDown", [](RegisterActionsTest&) { ActionThatFails::CutLine(4, 5); },
+                    [](RegisterActionsTest& t, RequestRecordingWindow& w) {
+                        t.InNextDialog(
+                            [](CDialog& d) { RegisterActionsTest::Click(d, IDC_STATUS_UPDATE); });
+                        RegisterActionsTest::LeftClick(w, 3, g_colStatus);
+                    }},
+        FailureCase{"AddItem", [](RegisterActionsTest&) { ActionThatFails::CutLine(3, 6); },
+                    [](RegisterActionsTest& t, RequestRecordingWindow& w) {
+                        t.InNextDialog([](CDialog& d) { RegisterActionsTest::Click(d, IDOK); });
+                        RegisterActionsTest::RightClick(w, 2, g_colDescription);
+                    }},
+        FailureCase{"OnRowoperationsDelete", [](RegisterActionsTest&) { ActionThatFails::CutLine(3, 10); },
+                    [](RegisterActionsTest& t, RequestRecordingWindow& w) {
+                        static_cast<ActionThatFails&>(t).ChooseInThePopUp("Blank", "Make");
+                        RegisterActionsTest::RightClick(w, 2, kCheckListColumn);
+                    }},
+        FailureCase{"OnRowoperationsMove",
+                    [](RegisterActionsTest&) { ActionThatFails::CutLine(5, 10); },
+                    [](RegisterActionsTest& t, RequestRecordingWindow& w) {
+                        static_cast<ActionThatFails&>(t).ChooseInThePopUp("Move");
+                        t.InNextDialog([](CDialog& d) {
+                            RegisterActionsTest::Type(d, IDC_MOVE_ROW_TARGET, "2");
+                            RegisterActionsTest::Click(d, IDOK);
+                        });
+                        RegisterActionsTest::RightClick(w, 4, kCheckListColumn);
+                    }},
+        FailureCase{"OnHdnItemclick",
+                    [](RegisterActionsTest& t) {
+                        const fs::path file = t.YearFile();
+                        std::string bytes = ReadBytes(file);
+                        // The opening balance of March's first account.
+                        bytes.replace(bytes.find("<Feb>0</Feb>"), 12, "<Feb>lots</Feb>");
+                        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+                    },
+                    [](RegisterActionsTest& t, RequestRecordingWindow& w) {
+                        t.InNextDialog([](CDialog& d) { RegisterActionsTest::Click(d, IDCANCEL); });
+                        RegisterActionsTest::ClickColumnTitle(w, kCheckListColumn);
+                    }}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.routine); });
+
+} // namespace
