@@ -17,7 +17,8 @@ inline bool IsBlank(const CString& text) { return text.IsEmpty() || text == " ";
 // What the grid shows for a stored text.
 inline CString CellText(const CString& text) { return text.IsEmpty() ? CString(" ") : text; }
 
-// The decimal integer at the start of the text after blanks; none without a digit there.
+// The decimal integer at the start of the text after blanks, held to the range of int; none
+// without a digit there.
 std::optional<int> LeadingInteger(const CString& text);
 // The day piece of a month/day/year date; empty when the date has none.
 CString DayOfDate(const CString& date);

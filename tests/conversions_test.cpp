@@ -1,3 +1,4 @@
+#include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "platform/AfxExceptions.h"
 
@@ -5,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -174,4 +176,17 @@ TEST(DayOfWeek, NamesTheWeekdayAndRollsPastTheMonthEnd)
         EXPECT_EQ(DayOfWeekName(c.day, c.month, c.year), c.name) << c.day << "/" << c.month << "/" << c.year;
         EXPECT_EQ(DayOfWeekNumber(c.day, c.month, c.year), c.number);
     }
+}
+
+TEST(LeadingInteger, ReadsTheDecimalIntegerAtTheStartHeldToTheRangeOfInt)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"  12abc", 12},          {"-7", -7},           {"+3", 3},          {"5/3/2025", 5},
+        {"x", std::nullopt},      {"", std::nullopt},   {"-", std::nullopt}, {" - 1", std::nullopt},
+        {"4294967297", INT_MAX},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
 }
