@@ -11,9 +11,14 @@
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
 
+#include <algorithm>
+
 namespace {
 
 int ChildNumber(const IXMLDOMNodePtr& node, int k) { return WideToInt(CStringToBstr(ChildText(node, k))); }
+
+// A width in characters as pixels, held to what a register column can be wide (0 to 1000 characters).
+int ColumnPixels(int characters) { return 6 * std::clamp(characters, 0, 1000); }
 
 } // namespace
 
@@ -46,13 +51,13 @@ void CCofrinDlg::AddcofrinColumns()
             const int position = ChildNumber(column, 3);
             const int width = ChildNumber(column, 1);
             if (k == 0) {
-                m_list.InsertColumn(1, "DAY", LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(1, "DAY", LVCFMT_LEFT, ColumnPixels(width));
             } else if (k == 1) {
-                m_list.InsertColumn(2, "DATE", LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(2, "DATE", LVCFMT_LEFT, ColumnPixels(width));
             } else if (k == 2) {
                 m_list.InsertColumn(3, "ITEM", LVCFMT_LEFT, 50);
             } else {
-                m_list.InsertColumn(position, ChildText(column, 0), LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(position, ChildText(column, 0), LVCFMT_LEFT, ColumnPixels(width));
                 if (ChildText(column, 2) == "outstanding check") m_nOutstandingCol = position;
             }
             m_list.SetDefaultEditor(&m_edit);

@@ -208,6 +208,9 @@ void CListCtrlEx::RecalcMonth(CString monthName)
 void CListCtrlEx::FindOutstandingCheckColumn()
 {
     for (const IXMLDOMNodePtr& column : g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*")) {
-        if (ChildText(column, 2) == "outstanding check") m_nOutstandingCol = WideToInt(CStringToBstr(ChildText(column, 3))) - 1;
+        if (ChildText(column, 2) != "outstanding check") continue;
+        // A position below 1 names no list column.
+        const int position = WideToInt(CStringToBstr(ChildText(column, 3)));
+        m_nOutstandingCol = position >= 1 ? position - 1 : -1;
     }
 }
