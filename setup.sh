@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds cofrin, then runs it ("run") or its
-# whole test suite ("test").
+# whole test suite ("test"): once as built, then once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +25,10 @@ cmake --build --preset default
 
 case "$mode" in
     run)  cd build/run && exec ../cofrin ;;
-    test) exec ctest --preset default ;;
+    test)
+        ctest --preset default
+        cmake --preset sanitize
+        cmake --build --preset sanitize
+        exec ctest --preset sanitize ;;
     *)    echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac
