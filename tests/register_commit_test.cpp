@@ -3,6 +3,8 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/Conversions.h"
+#include "core/ui/MonthButtons.h"
+#include "core/ui/resource.h"
 #include "register/RegisterColours.h"
 
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kJanuaryButton = 1160;
+constexpr UINT kUpdateAllMonths = 32842;
 // January extended to the 31st: 58 blank lines above the file's four.
 constexpr int kAcmeRow = 58;
 constexpr int kRentRow = 60;
@@ -366,6 +369,109 @@ TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
     EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 201}));
     EXPECT_EQ(SavedLineChild(kRentRow, 6), "Weekly shopping");
     EXPECT_EQ(SavedLineChild(kAcmeRow, 6), "");
+}
+
+} // namespace
+
+TEST_F(RegisterCommitTest, AfterUpdateAllMonthsUpdateAndEditsGoToTheMonthOnScreen)
+{
+    // The months other than January and March have no lines: ten notices.
+    for (int i = 0; i < 10; ++i) seam.Answer(IDOK);
+    const auto monthInFile = [&](const wchar_t* month) {
+        IXMLDOMDocument year;
+        year.load(YearFile().string().c_str());
+        const IXMLDOMNodePtr node = year.selectSingleNode(L"//cofrin/register/month[@month=$month]", {{"month", month}});
+        return node ? WideToUtf8(node->GetXml()) : std::string("<none>");
+    };
+    std::string december;
+    RunMainWindow([&](CCofrinDlg& window) {
+        window.m_hWnd->show();
+        window.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
+        const int marchRows = window.m_list.GetItemCount();
+        ASSERT_EQ(marchRows, 10);
+
+        Command(window, kUpdateAllMonths);
+        december = monthInFile(L"December");
+        EXPECT_EQ(Title(window), "March 2025");
+        EXPECT_EQ(window.m_pCurMonthButton, &window.m_monthButtons[2]);
+        EXPECT_EQ(window.m_monthButtons[2].GetFaceColor(), kCurrentMonthButtonFace);
+        EXPECT_EQ(window.m_monthButtons[11].GetFaceColor(), kMonthButtonFace);
+        EXPECT_EQ(window.m_list.GetItemCount(), marchRows);
+        EXPECT_EQ(Look(window, 0, 2).text, "5");
+
+        Command(window, IDC_UPDATE);
+        EXPECT_EQ(window.m_list.GetItemCount(), marchRows);
+        Type(window, 0, g_colInfo, "after the update");
+        EXPECT_EQ(Look(window, 0, g_colInfo).text, "after the update");
+    });
+    EXPECT_EQ(monthInFile(L"December"), december);
+    const std::string march = monthInFile(L"March");
+    EXPECT_NE(march.find("<item line=\"1\"><day>5</day>"), std::string::npos) << march;
+    EXPECT_NE(march.find("<info>after the update</info>"), std::string::npos) << march;
+    EXPECT_EQ(march.find("<item line=\"11\">"), std::string::npos) << "March gained lines: " << march;
+}
+
+namespace {
+
+class FailedSave : public RegisterCommitTest {
+protected:
+    // The data folder goes away, as a disk that was unplugged, and comes back.
+    void TakeTheFolderAway() { fs::rename(DataFolder(), Away()); }
+    void BringTheFolderBack() { fs::rename(Away(), DataFolder()); }
+    fs::path Away() const { return DataFolder().string() + ".away"; }
+
+    CString FailureText() const
+    {
+        return CString("The file ") + YearFile().string().c_str() +
+               " could not be saved (cannot create a file in the folder: No such file or directory). Your changes "
+               "are kept in the program and are saved again with the next change.";
+    }
+};
+
+TEST_F(FailedSave, IsReportedTheEditStaysAndTheNextActionSavesIt)
+{
+    seam.Answer(IDOK);
+    OnJanuary([&](CCofrinDlg& window) {
+        const std::string before = ReadBytes(YearFile());
+        TakeTheFolderAway();
+        Type(window, kRentRow, g_colAmount, "12");
+        ASSERT_EQ(seam.boxes.size(), 2u);
+        EXPECT_EQ(seam.boxes.back().text, FailureText());
+        EXPECT_EQ(TextOrNone(LineOf(*g_pYearDoc, kRentRow)->GetChild(2)), "12.00") << "the document keeps the edit";
+        BringTheFolderBack();
+        EXPECT_EQ(ReadBytes(YearFile()), before);
+        Type(window, kRentRow, g_colInfo, "late");
+        EXPECT_EQ(seam.boxes.size(), 2u);
+    });
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedRecordChild("Rent", 1), "12.00");
+    EXPECT_EQ(SavedLineChild(kRentRow, 9), "late");
+}
+
+TEST_F(FailedSave, AtExitAsksWhetherToLeaveBeforeAnyBackup)
+{
+    const fs::path backup = home.path() / "Documents" / "cofrin" / "backup" / "cofrin2025.xml";
+    const CString question = CString("The last changes could not be saved to the data file ") + YearFile().string().c_str() +
+                             ". If you leave now, they are lost. Do you want to leave anyway?";
+    seam.Answer(IDOK); // the failed save of the edit
+    seam.Answer(IDOK); // the failed save at the first exit
+    seam.Answer(IDNO); // stay
+    OnJanuary([&](CCofrinDlg& window) {
+        TakeTheFolderAway();
+        Type(window, kRentRow, g_colAmount, "12");
+        Command(window, IDCANCEL);
+        EXPECT_FALSE(window.IsModalEnded());
+        EXPECT_EQ(seam.boxes.back().text, question);
+        EXPECT_EQ(seam.boxes.back().type & MB_ICONMASK, MB_ICONEXCLAMATION);
+        EXPECT_FALSE(fs::exists(backup));
+        BringTheFolderBack();
+        seam.Answer(IDOK); // no Google Drive at exit
+        Command(window, IDCANCEL);
+        EXPECT_TRUE(window.IsModalEnded());
+    });
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(ReadBytes(backup), ReadBytes(YearFile()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/globals.h"
 #include "tests/TempFolder.h"
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -111,6 +114,34 @@ TEST(XmlLoad, BadFileGivesEmptyDocumentOneLineAndIsNotOverwritten)
     EXPECT_EQ(ReadFile(broken), before);
 }
 
+TEST(XmlLoad, AParseErrorSaysWhereTheTextStopsBeingXml)
+{
+    const struct {
+        const wchar_t* text;
+        const char* reason;
+        long offset;
+    } cases[] = {
+        {L"", "No document element found", 0},
+        {L"<cofrin><register></cofrin>", "Start-end tags mismatch", 20},
+        {L"<cofrin><register", "Error parsing start element tag", 16},
+        {L"<cofrin/>", "", -1},
+    };
+    for (const auto& c : cases) {
+        IXMLDOMDocument document;
+        document.loadXML(c.text);
+        EXPECT_EQ(BstrToAnsi(document.GetParseErrorReason()), c.reason) << WideToUtf8(c.text);
+        EXPECT_EQ(document.GetParseErrorOffset(), c.offset) << WideToUtf8(c.text);
+    }
+    TempFolder folder;
+    IXMLDOMDocument missing;
+    EXPECT_FALSE(missing.load((folder.path() / "missing.xml").string().c_str()));
+    EXPECT_EQ(missing.GetParseErrorOffset(), -1) << "a file that is not there has no place of error";
+    std::ofstream(folder.path() / "short.xml") << "<cofrin>\n<register>";
+    IXMLDOMDocument truncated;
+    EXPECT_FALSE(truncated.load((folder.path() / "short.xml").string().c_str()));
+    EXPECT_EQ(truncated.GetParseErrorOffset(), 18);
+}
+
 TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
 {
     TempFolder folder;
@@ -119,6 +150,7 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     std::ofstream(target) << "<cofrin>old</cofrin>";
 
     EXPECT_FALSE(year->save((folder.path() / "no such folder" / "year.xml").string().c_str()));
+    EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot create a file in the folder: No such file or directory");
 
     // A disk that fills up half-way through the write.
     rlimit saved{};
@@ -132,11 +164,38 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved512);
+    EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot write the file: File too large");
     EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
     EXPECT_TRUE(year->save(target.string().c_str()));
     EXPECT_EQ(Load(target)->selectNodes(L"//cofrin/register/month").length(), 12);
+}
+
+TEST(XmlSave, OnlyTheTemporaryFilesOfSavesAreRemovedAsInterrupted)
+{
+    TempFolder folder;
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".cofrin2025.xml.cofrin-save-Ab12Cd", true},  {".cofrin.xml.cofrin-save-000000", true},
+        {"cofrin2025.xml.cofrin-save-Ab12Cd", false},  {".cofrin2025.xml.cofrin-save-Ab12C", false},
+        {".cofrin2025.xml.cofrin-save-Ab12Cde", false}, {".cofrin2025.xml.cofrin-save-Ab12C!", false},
+        {".cofrin-save-Ab12Cd", false},                {"cofrin2025.xml.Ab12Cd", false},
+        {"cofrin2025.xml", false},
+    };
+    int ours = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsInterruptedSaveName(c.name), c.ours) << c.name;
+        std::ofstream(folder.path() / c.name) << "x";
+        ours += c.ours ? 1 : 0;
+    }
+    fs::create_directory(folder.path() / ".year.xml.cofrin-save-folder");
+
+    EXPECT_EQ(RemoveInterruptedSaves(folder.path().string()), ours);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.ours) << c.name;
+    EXPECT_TRUE(fs::exists(folder.path() / ".year.xml.cofrin-save-folder"));
 }
 
 TEST(XmlLookup, NamesWithQuotesAreFoundLiterallyAndNeverChangeTheQuery)
@@ -213,6 +272,55 @@ TEST(GetYearFileName, GivesTheRecordedNameOrASentinel)
         EXPECT_EQ(IsYearFileSentinel(GetYearFileName(c.year)), CString(c.year) != "2024") << c.year;
     }
     g_pMasterDoc.reset();
+}
+
+TEST(YearDataFileName, IsAPlainFileOfTheDataFolderAndNeverAStandInText)
+{
+    const struct {
+        const char* name;
+        bool usable;
+    } cases[] = {
+        {"cofrin2025.xml", true},  {"blank_cofrin.xml", true},     {"my year 2025.xml", true},
+        {"..cofrin.xml", true},    {"", false},                    {".", false},
+        {"..", false},             {"../x.xml", false},            {"a/b.xml", false},
+        {"/tmp/x.xml", false},     {"a\\b.xml", false},            {"cofrin.xml", false},
+        {"not initialized", false}, {"no file for this year", false}, {"no entry for year 2024", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsYearDataFileName(c.name), c.usable) << c.name;
+}
+
+TEST(InterruptedSaves, AKilledSaveLeavesAFileThatIsRemovedAndItsNeighboursStay)
+{
+    TempFolder folder;
+    const fs::path target = folder.path() / "cofrin2025.xml";
+    std::ofstream(target) << "<cofrin>old</cofrin>";
+    std::ofstream(folder.path() / "notes.txt") << "mine";
+    const IXMLDOMDocumentPtr year = Load(COFRIN_FIXTURES "/example-year.xml");
+
+    // The save is killed half-way through its write, as by the end of the session.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit tiny{512, 512};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        std::signal(SIGXFSZ, SIG_DFL);
+        year->save(target.string().c_str());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 3u);
+    for (const std::string& name : left) {
+        EXPECT_EQ(IsInterruptedSaveName(name), name != "cofrin2025.xml" && name != "notes.txt") << name;
+    }
+    EXPECT_EQ(RemoveInterruptedSaves(folder.path().string()), 1);
+    EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
+    EXPECT_EQ(ReadFile(folder.path() / "notes.txt"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 TEST(InsertRegisterColumn, InsertsAtTwelveAndKeepsPositionsConsecutive)
