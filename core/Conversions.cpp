@@ -52,7 +52,7 @@ long long WholeDollars(const std::string& text)
     long long dollars = 0;
     for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
         dollars = dollars * 10 + (text[at] - '0');
-        if (dollars > kMostWholeDollars) throw std::out_of_range("amount out of range");
+        if (dollars > kMostWholeDollars) throw std::out_of_range("amount has too many dollars");
     }
     return negative ? -dollars : dollars;
 }
@@ -108,7 +108,7 @@ std::string DecimalPrefix(const BSTR& text)
 
 void RequireFinite(double value)
 {
-    if (!std::isfinite(value)) throw std::out_of_range("amount out of range");
+    if (!std::isfinite(value)) throw std::out_of_range("amount is not finite");
 }
 
 // Weekdays and dates counted in days from 1 January 1970 of the Gregorian calendar, so that no
