@@ -1,5 +1,6 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/DueDate.h"
 #include "platform/AfxExceptions.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +190,20 @@ TEST(LeadingInteger, ReadsTheDecimalIntegerAtTheStartHeldToTheRangeOfInt)
         {"4294967297", INT_MAX},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
+TEST(DueDateMonthsLater, MovesTheMonthOnAndWrapsIntoTheNextYear)
+{
+    const struct {
+        const char* typed;
+        int months;
+        const char* moved;
+    } cases[] = {
+        {"3/15/2025", 0, "3/15/2025"},   {"3/15/2025", 9, "12/15/2025"}, {"3/15/2025", 10, "1/15/2026"},
+        {"11/15/2025", 2, "1/15/2026"},  {"1/31/2025", 24, "1/31/2027"}, {"12/1/year", 1, "1/1/year"},
+        {"5/15", 1, "6/15/"},            {"x/15/2025", 1, "1/15/2025"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DueDateMonthsLater(c.typed, c.months), c.moved) << c.typed << " + " << c.months;
+    EXPECT_TRUE(HasDatePieces("5/15"));
+    EXPECT_FALSE(HasDatePieces("15"));
 }

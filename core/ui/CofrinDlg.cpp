@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
+#include "res/ResourceIds.h"
 
 #include <filesystem>
 
@@ -41,6 +42,8 @@ constexpr UINT kCommandSaveDataFile = 32878;
 constexpr UINT kFirstCustomerCommand = 2000;
 constexpr UINT kCommandManageDescription = 32906;
 constexpr int kDescriptionButton = 1228;
+constexpr UINT kCommandManageReceivables = 32915;
+constexpr int kReceivablesButton = 1223;
 
 } // namespace
 
@@ -64,9 +67,17 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
     ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_TOOLS_RECURRINGEXPENSES, &CCofrinDlg::OnToolsRecurringexpenses)
+    ON_COMMAND(ID_REPORTS_YEARTODATETOTALS, &CCofrinDlg::OnReportsYeartodatetotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYTOTALS, &CCofrinDlg::OnReportsMonthlytotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYRECEIVABLE, &CCofrinDlg::OnReportsMonthlyreceivable)
+    ON_COMMAND(ID_REPORTS_RECEIVABLEYEARTODATETOTALS, &CCofrinDlg::OnReportsReceivableyeartodatetotals)
+    ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
+    ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
+    ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
 END_MESSAGE_MAP()
 
-CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }
 
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -9,6 +9,7 @@
 #include "platform/MFCButton.h"
 #include "platform/Menu.h"
 #include "register/ListCtrlEx.h"
+#include "reports/RecurringDlg.h"
 
 #include <array>
 
@@ -46,6 +47,13 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void OnToolsRecurringexpenses();
+    void OnReportsYeartodatetotals();
+    void OnReportsMonthlytotals();
+    void OnReportsMonthlyreceivable();
+    void OnReportsReceivableyeartodatetotals();
+    void OnToolsMakenextyear();
+    void OnManageReceivables();
 
     CListCtrlEx m_list;
     CEdit m_edit;
@@ -56,6 +64,8 @@ public:
     std::array<CMFCButton, 12> m_monthButtons;
     CMFCButton* m_pCurMonthButton = nullptr;
     std::array<CMFCButton, 9> m_pictureButtons;
+    // The report window, kept with what it showed last.
+    CRecurringDlg m_reportDlg;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -69,6 +79,8 @@ private:
     void CheckGoogleDriveBackupFolder();
     void ColourMonthButtons();
     void BuildCustomersMenu();
+    // Shows the report of `kind`; an error while it is built is the notice of `handler`.
+    void OpenReport(int kind, const char* handler);
 
     CFont m_registerFont;
 
