@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
+#include "res/ResourceIds.h"
 
 #include <filesystem>
 
@@ -64,6 +65,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
     ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_MANAGE_INCOME, &CCofrinDlg::editIncome)
+    ON_BN_CLICKED(IDC_INCOME_BUTTON, &CCofrinDlg::editIncome)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

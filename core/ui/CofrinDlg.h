@@ -8,6 +8,7 @@
 #include "platform/Font.h"
 #include "platform/MFCButton.h"
 #include "platform/Menu.h"
+#include "records/IncomeDlg.h"
 #include "register/ListCtrlEx.h"
 
 #include <array>
@@ -46,6 +47,7 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void editIncome();
 
     CListCtrlEx m_list;
     CEdit m_edit;
@@ -56,6 +58,8 @@ public:
     std::array<CMFCButton, 12> m_monthButtons;
     CMFCButton* m_pCurMonthButton = nullptr;
     std::array<CMFCButton, 9> m_pictureButtons;
+    // One for the window's whole life: Manage > Income runs it again each time.
+    CIncomedlg m_incomeDlg;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
