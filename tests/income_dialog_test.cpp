@@ -141,6 +141,19 @@ TEST_F(IncomeDialogTest, AClickOnASourceFillsItsFieldsAndMonthsAsStored)
     EXPECT_EQ(SavedChild("IRA Distribution", 1), "Check");
 }
 
+TEST_F(IncomeDialogTest, AnErrorInsideTheDialogIsReportedByTheMainWindowsHandler)
+{
+    RunMainWindow([&](CCofrinDlg& window) {
+        seam.Answer(IDOK);
+        seam.ActInNextDialog([](CDialog&) { throw std::out_of_range("missing child node"); });
+        Command(window, ID_MANAGE_INCOME);
+        EXPECT_FALSE(window.IsModalEnded());
+    });
+    ASSERT_EQ(seam.boxes.size(), 2u);
+    EXPECT_EQ(seam.boxes[1].text, "runtime error in editIncome() ");
+    EXPECT_EQ(seam.boxes[1].type & MB_TYPEMASK, MB_OK);
+}
+
 struct ScheduleCase {
     const char* name;
     const char* type;
