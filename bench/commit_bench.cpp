@@ -4,6 +4,7 @@
 #include "bench/LargeYearSeam.h"
 #include "core/globals.h"
 #include "core/ui/CofrinDlg.h"
+#include "platform/ActionEnd.h"
 #include "platform/Resources.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,8 @@ void BM_CommitOneAmount(benchmark::State& state)
         twelve = !twelve;
         window.m_edit.SetWindowText(twelve ? "12" : "13.50");
         state.ResumeTiming();
+        // As the Enter key that ends the edit: one user action, which writes the year at its end.
+        const ActionScope action;
         window.m_list.HideEditor(TRUE);
     }
     state.counters["lines"] = window.m_list.GetItemCount();

@@ -3,6 +3,7 @@
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "core/ui/resource.h"
+#include "platform/ActionEnd.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "register/ListCtrlEx.h"
@@ -66,7 +67,10 @@ void BM_RecalcMonth(benchmark::State& state)
 {
     LargeYear year;
     year.list.LoadMonthGrid(g_strMonthName);
-    for (auto _ : state) year.list.RecalcMonth(g_strMonthName);
+    for (auto _ : state) {
+        const ActionScope action;
+        year.list.RecalcMonth(g_strMonthName);
+    }
     state.counters["lines"] = static_cast<double>(g_grid.size() - 1);
     state.counters["boxes"] = year.seam.boxes;
 }
@@ -82,7 +86,11 @@ void BM_ExtendEmptyMonthToDay31(benchmark::State& state)
         year.Reload();
         year.EmptyMonth(L"July");
         state.ResumeTiming();
-        year.list.UpdateMonth(31);
+        {
+            // As a click on Update: one user action, which writes the year once at its end.
+            const ActionScope action;
+            year.list.UpdateMonth(31);
+        }
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();

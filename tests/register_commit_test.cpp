@@ -318,3 +318,67 @@ TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
 }
 
 } // namespace
+
+namespace {
+
+class FailedSave : public RegisterCommitTest {
+protected:
+    // The data folder goes away, as a disk that was unplugged, and comes back.
+    void TakeTheFolderAway() { fs::rename(DataFolder(), Away()); }
+    void BringTheFolderBack() { fs::rename(Away(), DataFolder()); }
+    fs::path Away() const { return DataFolder().string() + ".away"; }
+
+    CString FailureText() const
+    {
+        return CString("The file ") + YearFile().string().c_str() +
+               " could not be saved (cannot create a file in the folder: No such file or directory). Your changes "
+               "are kept in the program and are saved again with the next change.";
+    }
+};
+
+TEST_F(FailedSave, IsReportedTheEditStaysAndTheNextActionSavesIt)
+{
+    seam.Answer(IDOK);
+    OnJanuary([&](CCofrinDlg& window) {
+        const std::string before = ReadBytes(YearFile());
+        TakeTheFolderAway();
+        Type(window, kRentRow, g_colAmount, "12");
+        ASSERT_EQ(seam.boxes.size(), 2u);
+        EXPECT_EQ(seam.boxes.back().text, FailureText());
+        EXPECT_EQ(TextOrNone(LineOf(*g_pYearDoc, kRentRow)->GetChild(2)), "12.00") << "the document keeps the edit";
+        BringTheFolderBack();
+        EXPECT_EQ(ReadBytes(YearFile()), before);
+        Type(window, kRentRow, g_colInfo, "late");
+        EXPECT_EQ(seam.boxes.size(), 2u);
+    });
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedRecordChild("Rent", 1), "12.00");
+    EXPECT_EQ(SavedLineChild(kRentRow, 9), "late");
+}
+
+TEST_F(FailedSave, AtExitAsksWhetherToLeaveBeforeAnyBackup)
+{
+    const fs::path backup = home.path() / "Documents" / "cofrin" / "backup" / "cofrin2025.xml";
+    const CString question = CString("The last changes could not be saved to the data file ") + YearFile().string().c_str() +
+                             ". If you leave now, they are lost. Do you want to leave anyway?";
+    seam.Answer(IDOK); // the failed save of the edit
+    seam.Answer(IDOK); // the failed save at the first exit
+    seam.Answer(IDNO); // stay
+    OnJanuary([&](CCofrinDlg& window) {
+        TakeTheFolderAway();
+        Type(window, kRentRow, g_colAmount, "12");
+        Command(window, IDCANCEL);
+        EXPECT_FALSE(window.IsModalEnded());
+        EXPECT_EQ(seam.boxes.back().text, question);
+        EXPECT_EQ(seam.boxes.back().type & MB_ICONMASK, MB_ICONEXCLAMATION);
+        EXPECT_FALSE(fs::exists(backup));
+        BringTheFolderBack();
+        seam.Answer(IDOK); // no Google Drive at exit
+        Command(window, IDCANCEL);
+        EXPECT_TRUE(window.IsModalEnded());
+    });
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(ReadBytes(backup), ReadBytes(YearFile()));
+}
+
+} // namespace

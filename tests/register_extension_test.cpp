@@ -1,5 +1,7 @@
 #include "tests/RegisterEngineFixture.h"
 
+#include "platform/ActionEnd.h"
+
 #include <filesystem>
 
 namespace {
@@ -58,4 +60,24 @@ TEST_F(MonthExtension, StopsAtTheMonthsLastDay)
     list.UpdateMonth(30);
 
     EXPECT_EQ(LineTexts("February", 0), (std::vector<std::string>{"28", "28", "27"}));
+}
+
+TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWouldLeaveIt)
+{
+    list.UpdateMonth(30);
+    const std::string everyStep = FileBytes(g_strDataFilePath.GetString());
+    const long lines = list.GetMonthLines("April").length();
+    ASSERT_GE(lines, 60);
+
+    CreateAndLoadDom(g_pYearDoc, (std::string(COFRIN_FIXTURES) + "/register-year.xml").c_str());
+    std::filesystem::remove(g_strDataFilePath.GetString());
+    const long before = DocumentSavesWritten();
+    {
+        const ActionScope click;
+        list.UpdateMonth(30);
+        EXPECT_FALSE(std::filesystem::exists(g_strDataFilePath.GetString())) << "written before the action ended";
+    }
+    EXPECT_EQ(DocumentSavesWritten() - before, 1);
+    EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), everyStep);
+    EXPECT_EQ(list.GetMonthLines("April").length(), lines);
 }

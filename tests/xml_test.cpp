@@ -119,6 +119,7 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     std::ofstream(target) << "<cofrin>old</cofrin>";
 
     EXPECT_FALSE(year->save((folder.path() / "no such folder" / "year.xml").string().c_str()));
+    EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot create a file in the folder: No such file or directory");
 
     // A disk that fills up half-way through the write.
     rlimit saved{};
@@ -132,11 +133,38 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved512);
+    EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot write the file: File too large");
     EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
     EXPECT_TRUE(year->save(target.string().c_str()));
     EXPECT_EQ(Load(target)->selectNodes(L"//cofrin/register/month").length(), 12);
+}
+
+TEST(XmlSave, OnlyTheTemporaryFilesOfSavesAreRemovedAsInterrupted)
+{
+    TempFolder folder;
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".cofrin2025.xml.cofrin-save-Ab12Cd", true},  {".cofrin.xml.cofrin-save-000000", true},
+        {"cofrin2025.xml.cofrin-save-Ab12Cd", false},  {".cofrin2025.xml.cofrin-save-Ab12C", false},
+        {".cofrin2025.xml.cofrin-save-Ab12Cde", false}, {".cofrin2025.xml.cofrin-save-Ab12C!", false},
+        {".cofrin-save-Ab12Cd", false},                {"cofrin2025.xml.Ab12Cd", false},
+        {"cofrin2025.xml", false},
+    };
+    int ours = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsInterruptedSaveName(c.name), c.ours) << c.name;
+        std::ofstream(folder.path() / c.name) << "x";
+        ours += c.ours ? 1 : 0;
+    }
+    fs::create_directory(folder.path() / ".year.xml.cofrin-save-folder");
+
+    EXPECT_EQ(RemoveInterruptedSaves(folder.path().string()), ours);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder.path() / c.name), !c.ours) << c.name;
+    EXPECT_TRUE(fs::exists(folder.path() / ".year.xml.cofrin-save-folder"));
 }
 
 TEST(XmlLookup, NamesWithQuotesAreFoundLiterallyAndNeverChangeTheQuery)
