@@ -11,7 +11,7 @@ void LocateDataFolder()
     g_strDataFolder = g_strRootFolder + "/cofrin/";
 }
 
-CString DataFilePath(const CString& name) { return g_strRootFolder + "/cofrin/" + name; }
+CString DataFilePath(const CString& name) { return g_strDataFolder + name; }
 
 void InstallMissingDataFiles(const CString& installationFolder)
 {

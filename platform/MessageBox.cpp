@@ -11,6 +11,12 @@ UINT EffectiveIcon(UINT type)
     return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
 }
 
+int DefaultButton(UINT type)
+{
+    const UINT buttons = type & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+}
+
 int AfxMessageBox(const CString& text, UINT type) { return MessageBox(text, kApplicationName, type); }
 
 int MessageBox(const CString& text, const CString& caption, UINT type)

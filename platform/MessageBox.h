@@ -33,3 +33,5 @@ int MessageBox(const CString& text, const CString& caption, UINT type = MB_OK);
 
 // The icon a box shows when its type names none: a question for Yes/No sets, else exclamation.
 UINT EffectiveIcon(UINT type);
+// The answer that Enter gives at a box of this type: its first button, OK or Yes.
+int DefaultButton(UINT type);

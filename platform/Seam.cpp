@@ -57,6 +57,7 @@ int UserSeam::ShowMessageBox(const CString& text, const CString& caption, unsign
     case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    box.setDefaultButton(DefaultButton(type) == IDYES ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

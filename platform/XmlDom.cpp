@@ -355,6 +355,7 @@ void IXMLDOMDocument::Reset()
     // Handles into the old tree keep it alive; the document starts a new one.
     m_data = std::make_shared<XmlDocumentData>();
     m_parseErrorReason.clear();
+    m_parseErrorOffset = -1;
 }
 
 bool IXMLDOMDocument::load(const _variant_t& path)
@@ -363,11 +364,14 @@ bool IXMLDOMDocument::load(const _variant_t& path)
     const pugi::xml_parse_result result =
         m_data->document.load_file(WideToUtf8(path.bstrVal()).c_str(), kParseOptions);
     if (result) return true;
+    const bool unread = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
+                        || result.status == pugi::status_out_of_memory;
     const char* reason = result.status == pugi::status_file_not_found
                              ? "The system cannot locate the object specified."
                              : result.description();
     Reset();
     m_parseErrorReason = Utf8ToWide(reason);
+    m_parseErrorOffset = unread ? -1 : static_cast<long>(result.offset);
     return false;
 }
 
@@ -379,6 +383,7 @@ bool IXMLDOMDocument::loadXML(const BSTR& text)
     if (result) return true;
     Reset();
     m_parseErrorReason = Utf8ToWide(result.description());
+    m_parseErrorOffset = static_cast<long>(result.offset);
     return false;
 }
 

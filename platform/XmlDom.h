@@ -109,6 +109,8 @@ public:
     bool load(const _variant_t& path);
     bool loadXML(const BSTR& text);
     BSTR GetParseErrorReason() const { return m_parseErrorReason; }
+    // The byte of the file (or text) where parsing stopped; -1 when nothing could be read.
+    long GetParseErrorOffset() const { return m_parseErrorOffset; }
 
     // Writes the tree without indentation into a temporary file beside `path` and renames it
     // over `path`: the old file or the new one is whole whatever happens. False on failure, with
@@ -131,6 +133,7 @@ private:
 
     std::shared_ptr<XmlDocumentData> m_data;
     BSTR m_parseErrorReason;
+    long m_parseErrorOffset = -1;
     mutable BSTR m_saveErrorReason;
 };
 using IXMLDOMDocumentPtr = std::shared_ptr<IXMLDOMDocument>;

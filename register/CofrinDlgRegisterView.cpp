@@ -139,6 +139,9 @@ void CCofrinDlg::OnToolsUpdate()
 
 void CCofrinDlg::OnToolsUpdateallmonths()
 {
+    const CString shownName = g_strMonthName;
+    const int shownMonth = g_nMonth;
+    const int shownDays = m_nDaysInMonth;
     try {
         for (int month = 1; month <= 12; ++month) {
             g_strMonthName = g_monthNames[static_cast<size_t>(month)];
@@ -148,4 +151,9 @@ void CCofrinDlg::OnToolsUpdateallmonths()
     } catch (...) {
         ReportRuntimeError("OnToolsUpdateallmonths");
     }
+    // The title and the green button still name the month shown before: edits and Update go there.
+    g_strMonthName = shownName;
+    g_nMonth = shownMonth;
+    m_nDaysInMonth = shownDays;
+    displayMonth(DecimalText(shownMonth));
 }

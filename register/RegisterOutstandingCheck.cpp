@@ -2,6 +2,7 @@
 
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -20,12 +21,6 @@ IXMLDOMNodePtr FindCheck(const IXMLDOMNodeList& lines, long first, const CString
     return nullptr;
 }
 
-// What the master file gives for a year without a usable data file.
-bool NamesNoFile(const CString& fileName)
-{
-    return fileName == "no file for this year" || fileName == "not initialized" || fileName.Left(18) == "no entry for year ";
-}
-
 } // namespace
 
 void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*/)
@@ -41,9 +36,9 @@ void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*
 
     CString previousYearPath;
     if (!found) {
-        const CString fileName = GetYearFileName(DecimalText(g_nYear - 1));
-        if (!NamesNoFile(fileName)) {
-            previousYearPath = g_strDataFolder + fileName;
+        const RecordedYearFile previous = LookUpYearFile(DecimalText(g_nYear - 1));
+        if (previous.state == YearFileState::Usable) {
+            previousYearPath = previous.path;
             IXMLDOMDocumentPtr previousYear;
             CreateAndLoadDom(previousYear, _variant_t(previousYearPath));
             found = FindCheck(GetMonthLines(previousYear, "December"), 0, number);

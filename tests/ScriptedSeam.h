@@ -44,6 +44,7 @@ public:
     {
         boxes.push_back(ShownBox{text, caption, type});
         RunModalLoopOnce();
+        if (pressEnterAtEveryBox) return DefaultButton(type);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected message box: caption \"" << caption.GetString() << "\", text \""
                           << text.GetString() << "\"";
@@ -108,6 +109,8 @@ public:
     // Answers the next box with `button` (IDOK, IDYES, IDNO, IDCANCEL).
     void Answer(int button) { answers.push_back(button); }
 
+    // Answers every box as Enter does, with its default button, instead of from the script.
+    bool pressEnterAtEveryBox = false;
     CalendarDate today{2025, 3, 5};
     std::map<int, CString> folders;
     std::deque<int> answers;

@@ -2,8 +2,10 @@
 
 #include "ScriptedSeam.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +52,22 @@ TEST_F(DialogTest, ATemplateThatDoesNotExistRunsNothing)
 {
     CDialog dialog(4711);
     EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST(MessageBoxes, EnterAtARealBoxGivesTheDefaultButtonThatScriptsAnswerWith)
+{
+    const struct {
+        UINT type;
+        int answer;
+    } cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDOK}, {MB_YESNO, IDYES}, {MB_YESNOCANCEL, IDYES},
+                 {MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDYES}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DefaultButton(c.type), c.answer) << c.type;
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(AfxMessageBox("Enter?", c.type), c.answer) << c.type;
+    }
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, MonthButtonsShowTheirMonthAndAnEmptyMonthKeepsTheShownOne
     });
 }
 
-TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsEndsOnDecember)
+TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsComesBackToTheShownMonth)
 {
     InstallYear("2025", "cofrin2025.xml");
     AddRentToEveryMonth(DataFolder() / "cofrin2025.xml");
@@ -176,8 +176,9 @@ TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsEndsOnDecember)
         EXPECT_EQ(Look(window, rentRow, g_colDescription).text, "changed on disk");
 
         Command(window, kUpdateAllMonths);
-        EXPECT_EQ(Title(window), "December 2025");
-        EXPECT_EQ(g_strMonthName, "December");
+        EXPECT_EQ(Title(window), "March 2025");
+        EXPECT_EQ(g_strMonthName, "March");
+        EXPECT_EQ(LineChild(DataFolder() / "cofrin2025.xml", "December", 0, 0), "5");
     });
 }
 

@@ -3,6 +3,8 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/Conversions.h"
+#include "core/ui/MonthButtons.h"
+#include "core/ui/resource.h"
 #include "register/RegisterColours.h"
 
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr int kJanuaryButton = 1160;
+constexpr UINT kUpdateAllMonths = 32842;
 // January extended to the 31st: 58 blank lines above the file's four.
 constexpr int kAcmeRow = 58;
 constexpr int kRentRow = 60;
@@ -318,6 +321,45 @@ TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
 }
 
 } // namespace
+
+TEST_F(RegisterCommitTest, AfterUpdateAllMonthsUpdateAndEditsGoToTheMonthOnScreen)
+{
+    // The months other than January and March have no lines: ten notices.
+    for (int i = 0; i < 10; ++i) seam.Answer(IDOK);
+    const auto monthInFile = [&](const wchar_t* month) {
+        IXMLDOMDocument year;
+        year.load(YearFile().string().c_str());
+        const IXMLDOMNodePtr node = year.selectSingleNode(L"//cofrin/register/month[@month=$month]", {{"month", month}});
+        return node ? WideToUtf8(node->GetXml()) : std::string("<none>");
+    };
+    std::string december;
+    RunMainWindow([&](CCofrinDlg& window) {
+        window.m_hWnd->show();
+        window.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
+        const int marchRows = window.m_list.GetItemCount();
+        ASSERT_EQ(marchRows, 10);
+
+        Command(window, kUpdateAllMonths);
+        december = monthInFile(L"December");
+        EXPECT_EQ(Title(window), "March 2025");
+        EXPECT_EQ(window.m_pCurMonthButton, &window.m_monthButtons[2]);
+        EXPECT_EQ(window.m_monthButtons[2].GetFaceColor(), kCurrentMonthButtonFace);
+        EXPECT_EQ(window.m_monthButtons[11].GetFaceColor(), kMonthButtonFace);
+        EXPECT_EQ(window.m_list.GetItemCount(), marchRows);
+        EXPECT_EQ(Look(window, 0, 2).text, "5");
+
+        Command(window, IDC_UPDATE);
+        EXPECT_EQ(window.m_list.GetItemCount(), marchRows);
+        Type(window, 0, g_colInfo, "after the update");
+        EXPECT_EQ(Look(window, 0, g_colInfo).text, "after the update");
+    });
+    EXPECT_EQ(monthInFile(L"December"), december);
+    const std::string march = monthInFile(L"March");
+    EXPECT_NE(march.find("<item line=\"1\"><day>5</day>"), std::string::npos) << march;
+    EXPECT_NE(march.find("<info>after the update</info>"), std::string::npos) << march;
+    EXPECT_EQ(march.find("<item line=\"11\">"), std::string::npos) << "March gained lines: " << march;
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/globals.h"
 #include "tests/TempFolder.h"
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -109,6 +112,34 @@ TEST(XmlLoad, BadFileGivesEmptyDocumentOneLineAndIsNotOverwritten)
     EXPECT_EQ(printed.rfind("Failed to load DOM from stocks.xml. ", 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2);
     EXPECT_EQ(ReadFile(broken), before);
+}
+
+TEST(XmlLoad, AParseErrorSaysWhereTheTextStopsBeingXml)
+{
+    const struct {
+        const wchar_t* text;
+        const char* reason;
+        long offset;
+    } cases[] = {
+        {L"", "No document element found", 0},
+        {L"<cofrin><register></cofrin>", "Start-end tags mismatch", 20},
+        {L"<cofrin><register", "Error parsing start element tag", 16},
+        {L"<cofrin/>", "", -1},
+    };
+    for (const auto& c : cases) {
+        IXMLDOMDocument document;
+        document.loadXML(c.text);
+        EXPECT_EQ(BstrToAnsi(document.GetParseErrorReason()), c.reason) << WideToUtf8(c.text);
+        EXPECT_EQ(document.GetParseErrorOffset(), c.offset) << WideToUtf8(c.text);
+    }
+    TempFolder folder;
+    IXMLDOMDocument missing;
+    EXPECT_FALSE(missing.load((folder.path() / "missing.xml").string().c_str()));
+    EXPECT_EQ(missing.GetParseErrorOffset(), -1) << "a file that is not there has no place of error";
+    std::ofstream(folder.path() / "short.xml") << "<cofrin>\n<register>";
+    IXMLDOMDocument truncated;
+    EXPECT_FALSE(truncated.load((folder.path() / "short.xml").string().c_str()));
+    EXPECT_EQ(truncated.GetParseErrorOffset(), 18);
 }
 
 TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
@@ -241,6 +272,55 @@ TEST(GetYearFileName, GivesTheRecordedNameOrASentinel)
         EXPECT_EQ(IsYearFileSentinel(GetYearFileName(c.year)), CString(c.year) != "2024") << c.year;
     }
     g_pMasterDoc.reset();
+}
+
+TEST(YearDataFileName, IsAPlainFileOfTheDataFolderAndNeverAStandInText)
+{
+    const struct {
+        const char* name;
+        bool usable;
+    } cases[] = {
+        {"cofrin2025.xml", true},  {"blank_cofrin.xml", true},     {"my year 2025.xml", true},
+        {"..cofrin.xml", true},    {"", false},                    {".", false},
+        {"..", false},             {"../x.xml", false},            {"a/b.xml", false},
+        {"/tmp/x.xml", false},     {"a\\b.xml", false},            {"cofrin.xml", false},
+        {"not initialized", false}, {"no file for this year", false}, {"no entry for year 2024", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsYearDataFileName(c.name), c.usable) << c.name;
+}
+
+TEST(InterruptedSaves, AKilledSaveLeavesAFileThatIsRemovedAndItsNeighboursStay)
+{
+    TempFolder folder;
+    const fs::path target = folder.path() / "cofrin2025.xml";
+    std::ofstream(target) << "<cofrin>old</cofrin>";
+    std::ofstream(folder.path() / "notes.txt") << "mine";
+    const IXMLDOMDocumentPtr year = Load(COFRIN_FIXTURES "/example-year.xml");
+
+    // The save is killed half-way through its write, as by the end of the session.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit tiny{512, 512};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        std::signal(SIGXFSZ, SIG_DFL);
+        year->save(target.string().c_str());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename().string());
+    ASSERT_EQ(left.size(), 3u);
+    for (const std::string& name : left) {
+        EXPECT_EQ(IsInterruptedSaveName(name), name != "cofrin2025.xml" && name != "notes.txt") << name;
+    }
+    EXPECT_EQ(RemoveInterruptedSaves(folder.path().string()), 1);
+    EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
+    EXPECT_EQ(ReadFile(folder.path() / "notes.txt"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 TEST(InsertRegisterColumn, InsertsAtTwelveAndKeepsPositionsConsecutive)

@@ -103,7 +103,12 @@ BOOL CCofrinDlg::OnInitDialog()
         g_strMonthName = g_monthNames[static_cast<size_t>(g_nMonth)];
 
         LocateDataFolder();
-        if (!ChooseYearFile()) return TRUE;
+        RemoveInterruptedSaves(g_strDataFolder.str());
+        // The program never shows a year it did not load: without one it ends here.
+        if (!ChooseYearFile()) {
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
         CheckGoogleDriveBackupFolder();
 
         initcolumns();

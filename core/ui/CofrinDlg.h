@@ -67,7 +67,7 @@ protected:
 
 private:
     // Loads the master and the current year's data file, asking what to open when the year has
-    // none; false when the initialisation has to end there.
+    // none; false, after the box that says why, when no year was loaded.
     bool ChooseYearFile();
     void LoadPictureButtons();
     void CheckGoogleDriveBackupFolder();

@@ -6,6 +6,7 @@
 #include "core/DataFolder.h"
 #include "core/RuntimeError.h"
 #include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/FileDialog.h"
@@ -15,74 +16,122 @@
 
 namespace {
 
+const char* const kMasterFile = "cofrin.xml";
 const char* const kBlankTemplate = "blank_cofrin.xml";
 
-// Loads the master file; one that exists but does not parse is never overwritten.
-void LoadMasterFile()
+// Loads the master file; false, after its box, when one that exists cannot be read: with it no
+// year can be found, and it is never overwritten. A missing one leaves the master empty.
+bool LoadMasterFile()
 {
-    const CString path = DataFilePath("cofrin.xml");
-    CreateAndLoadDom(g_pMasterDoc, path);
+    const CString path = DataFilePath(kMasterFile);
+    const ReadDataFile read = ReadCofrinFile(path);
+    g_pMasterDoc = read.document ? read.document : std::make_shared<IXMLDOMDocument>();
     std::error_code error;
-    if (!g_pMasterDoc->GetDocumentElement() && std::filesystem::exists(path.str(), error)) {
-        AfxMessageBox("The master file " + path +
-                      " could not be read. It is left as it is; no year's data file can be found until it is repaired.");
-    }
+    if (read.document || !std::filesystem::exists(path.str(), error)) return true;
+    ReportUnreadableFile(path, read.problem,
+                         "No year's data file can be found until it is repaired, so cofrin ends without writing "
+                         "anything.");
+    return false;
 }
 
-// Loads the named year file into the year document; a sentinel leaves the document empty.
-void OpenYearFile(const CString& name)
+IXMLDOMNodePtr MasterEntry(const CString& year)
 {
-    g_strDataFilePath = IsYearFileSentinel(name) ? CString() : DataFilePath(name);
-    if (g_strDataFilePath.IsEmpty()) {
-        g_pYearDoc = std::make_shared<IXMLDOMDocument>();
-        return;
-    }
-    CreateAndLoadDom(g_pYearDoc, g_strDataFilePath);
+    return g_pMasterDoc->selectSingleNode(L"//cofrin/year[@year=$year]", {{"year", CStringToBstr(year)}});
 }
 
-// A year of its own made from the installation's template, which stays blank for the next use.
-CString MakeBlankYearFile(const CString& year)
+void SayNoYearWasOpened()
 {
-    const CString name = "cofrin" + year + ".xml";
-    std::error_code error;
-    if (!std::filesystem::exists(DataFilePath(name).str(), error)) {
-        std::filesystem::copy_file(DataFilePath(kBlankTemplate).str(), DataFilePath(name).str(), error);
+    AfxMessageBox("No year was opened from the data folder " + g_strDataFolder +
+                      ", so cofrin ends. Nothing was written.",
+                  MB_OK);
+}
+
+// The current year's own file, made from the installation's template (which stays blank for
+// the next use) unless one of its name is there already; the master's entry that is to record
+// it, or null after a box that says why there is none.
+IXMLDOMNodePtr MakeBlankYearFile(RecordedYearFile& recorded)
+{
+    const IXMLDOMNodePtr entry = MasterEntry(g_strYear);
+    if (!entry || !entry->GetChild(0)) {
+        AfxMessageBox("no entry for year " + g_strYear, MB_OK);
+        return nullptr;
     }
-    return name;
+    const CString name = "cofrin" + g_strYear + ".xml";
+    const CString path = DataFilePath(name);
+    std::error_code error;
+    if (!std::filesystem::exists(path.str(), error)) {
+        const CString templatePath = DataFilePath(kBlankTemplate);
+        const ReadDataFile blank = ReadCofrinFile(templatePath);
+        if (!blank.document) {
+            ReportUnreadableFile(templatePath, blank.problem, "No blank data file can be made from it.");
+            return nullptr;
+        }
+        if (!std::filesystem::copy_file(templatePath.str(), path.str(), error)) {
+            AfxMessageBox("The blank data file " + path + " could not be made (" + CString(error.message()) + ").",
+                          MB_OK | MB_ICONEXCLAMATION);
+            return nullptr;
+        }
+    }
+    recorded = RecordedYearFile{YearFileState::Usable, name, path};
+    return entry;
+}
+
+// Asks what to open when the current year has no file to read: the previous year's, or a blank
+// one. False when the user chose neither or neither can be had.
+bool ChooseAnotherYearFile(RecordedYearFile& recorded, IXMLDOMNodePtr& blankEntry)
+{
+    if (recorded.state == YearFileState::Refused || recorded.state == YearFileState::Missing)
+        AfxMessageBox(NoYearFileReason(g_strYear, recorded), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox("You have not created a data file for the current year...The previous years data file will be "
+                  "loaded so you then can create a data file for the current year. After the previous year is "
+                  "loaded select 'Tools' > 'make next year' to create the current year's datafile based on "
+                  "previous year's file",
+                  MB_OK);
+    const int previous = AfxMessageBox("Do you want to load the previous years data file or", MB_YESNOCANCEL);
+    if (previous == IDYES || previous == IDCANCEL) {
+        const CString previousYear = BstrToAnsi(IntToBstr(g_nYear - 1));
+        const RecordedYearFile before = LookUpYearFile(previousYear);
+        if (before.state == YearFileState::Usable) {
+            g_nYear -= 1;
+            g_strYear = previousYear;
+            recorded = before;
+            return true;
+        }
+        AfxMessageBox("The previous year cannot be loaded either. " + NoYearFileReason(previousYear, before) +
+                          " You can start " + g_strYear + " with a blank data file instead.",
+                      MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (AfxMessageBox("Do you want to load a blank data file for this year", MB_YESNOCANCEL) != IDYES) return false;
+    blankEntry = MakeBlankYearFile(recorded);
+    return blankEntry != nullptr;
 }
 
 } // namespace
 
 bool CCofrinDlg::ChooseYearFile()
 {
-    LoadMasterFile();
-    g_strDataFileName = GetYearFileName(g_strYear);
-    if (IsYearFileSentinel(g_strDataFileName)) {
-        AfxMessageBox("You have not created a data file for the current year...The previous years data file will be "
-                      "loaded so you then can create a data file for the current year. After the previous year is "
-                      "loaded select 'Tools' > 'make next year' to create the current year's datafile based on "
-                      "previous year's file",
-                      MB_OK);
-        const int previous = AfxMessageBox("Do you want to load the previous years data file or", MB_YESNOCANCEL);
-        if (previous == IDYES || previous == IDCANCEL) {
-            g_nYear -= 1;
-            g_strYear = BstrToAnsi(IntToBstr(g_nYear));
-            g_strDataFileName = GetYearFileName(g_strYear);
-        } else if (AfxMessageBox("Do you want to load a blank data file for this year", MB_YESNOCANCEL) == IDYES) {
-            IXMLDOMNodePtr entry =
-                g_pMasterDoc->selectSingleNode(L"//cofrin/year[@year=$year]", {{"year", CStringToBstr(g_strYear)}});
-            if (!entry || !entry->GetChild(0)) {
-                AfxMessageBox("no entry for year " + g_strYear, MB_OK);
-                g_pYearDoc = std::make_shared<IXMLDOMDocument>();
-                return false;
-            }
-            const CString name = MakeBlankYearFile(g_strYear);
-            entry->GetChild(0)->PutText(CStringToBstr(name));
-            SaveDocumentChecked(g_pMasterDoc, DataFilePath("cofrin.xml"));
-            g_strDataFileName = name;
-        }
+    if (!LoadMasterFile()) return false;
+    RecordedYearFile recorded = LookUpYearFile(g_strYear);
+    IXMLDOMNodePtr blankEntry;
+    if (recorded.state != YearFileState::Usable && !ChooseAnotherYearFile(recorded, blankEntry)) {
+        SayNoYearWasOpened();
+        return false;
     }
-    OpenYearFile(g_strDataFileName);
+    const ReadDataFile read = ReadCofrinFile(recorded.path);
+    if (!read.document) {
+        ReportUnreadableFile(recorded.path, read.problem,
+                             "cofrin ends without writing anything: repair the file or put a backup copy in its "
+                             "place, then start cofrin again.");
+        return false;
+    }
+    if (blankEntry) {
+        blankEntry->GetChild(0)->PutText(CStringToBstr(recorded.name));
+        SaveDocumentChecked(g_pMasterDoc, DataFilePath(kMasterFile),
+                            "The blank year is opened this time; the next start asks again which file to open.");
+    }
+    g_pYearDoc = read.document;
+    g_strDataFileName = recorded.name;
+    g_strDataFilePath = recorded.path;
     return true;
 }
 
@@ -91,22 +140,30 @@ void CCofrinDlg::processprevyearrequest(CString year)
     try {
         // The open year's changes that cannot be written would be lost with it.
         if (!FlushYearDocument()) return;
-        CString name = GetYearFileName(year);
-        if (name == "not initialized" || name == "no file for this year") {
+        RecordedYearFile recorded = LookUpYearFile(year);
+        if (recorded.state == YearFileState::NoEntry) {
+            AfxMessageBox(recorded.name, MB_OK);
+            return;
+        }
+        if (recorded.state != YearFileState::Usable) {
+            if (recorded.state != YearFileState::NotRecorded)
+                AfxMessageBox(NoYearFileReason(year, recorded), MB_OK | MB_ICONEXCLAMATION);
             if (AfxMessageBox("There is no data file for the year you have selected. Do you want to load one?",
                               MB_YESNO) == IDNO) {
                 return;
             }
-            name = getfile(year);
-            if (name.IsEmpty()) return;
+            recorded.name = getfile(year);
+            if (recorded.name.IsEmpty()) return;
+            recorded.path = DataFilePath(recorded.name);
         }
-        if (IsYearFileSentinel(name)) {
-            AfxMessageBox(name, MB_OK);
+        const ReadDataFile read = ReadCofrinFile(recorded.path);
+        if (!read.document) {
+            ReportUnreadableFile(recorded.path, read.problem, "The year on screen stays open.");
             return;
         }
-        g_strDataFilePath = DataFilePath(name);
-        g_strDataFileName = name;
-        CreateAndLoadDom(g_pYearDoc, g_strDataFilePath);
+        g_pYearDoc = read.document;
+        g_strDataFilePath = recorded.path;
+        g_strDataFileName = recorded.name;
         m_list.DeleteAllItemsData();
         g_strYear = year;
         g_nYear = std::atoi(year);
@@ -129,24 +186,30 @@ CString CCofrinDlg::getfile(CString year)
                            "Data files (*.xml)|*.xml|All files (*)|*", this);
         if (dialog.DoModal() != IDOK) return CString();
         const CString name = dialog.GetFileName();
-        IXMLDOMDocumentPtr picked;
-        CreateAndLoadDom(picked, dialog.GetPathName());
-        // A file that does not parse must not replace a good one of that name in the data folder.
-        if (!picked->GetDocumentElement()) {
-            AfxMessageBox("The file " + dialog.GetPathName() + " is not a data file that can be read.", MB_OK);
+        const CString picked = dialog.GetPathName();
+        if (!IsYearDataFileName(name)) {
+            AfxMessageBox("The file " + picked + " cannot be a year's data file: \"" + name +
+                              "\" is not a name that the data folder can hold for a year.",
+                          MB_OK | MB_ICONEXCLAMATION);
             return CString();
         }
-        if (!SaveDocumentChecked(picked, DataFilePath(name))) return CString();
-        g_pYearDoc = picked;
+        // A file that does not parse must not replace a good one of that name in the data folder.
+        const ReadDataFile read = ReadCofrinFile(picked);
+        if (!read.document) {
+            ReportUnreadableFile(picked, read.problem, "It is not copied into the data folder.");
+            return CString();
+        }
+        if (!SaveDocumentChecked(read.document, DataFilePath(name), "The year is not opened.")) return CString();
 
-        IXMLDOMNodePtr entry = g_pMasterDoc->selectSingleNode(L"//cofrin/year[@year=$year]", {{"year", CStringToBstr(year)}});
-        if (entry) {
+        if (IXMLDOMNodePtr entry = MasterEntry(year)) {
             if (IXMLDOMNodePtr file = entry->GetChild(0)) file->PutText(CStringToBstr(name));
             if (IXMLDOMNodePtr located = entry->GetChild(1)) located->PutText(L"initialized");
         }
-        SaveDocumentChecked(g_pMasterDoc, DataFilePath("cofrin.xml"));
-        CreateAndLoadDom(g_pMasterDoc, DataFilePath("cofrin.xml"));
-        g_strDataFileName = GetYearFileName(year);
+        if (SaveDocumentChecked(g_pMasterDoc, DataFilePath(kMasterFile),
+                                "The year is opened this time; the next start does not know its data file.")) {
+            const ReadDataFile master = ReadCofrinFile(DataFilePath(kMasterFile));
+            if (master.document) g_pMasterDoc = master.document;
+        }
         return name;
     } catch (...) {
         ReportRuntimeError("getfile");
