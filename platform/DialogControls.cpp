@@ -44,7 +44,7 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
     } else if (control.kind == "groupbox") {
         widget = new QGroupBox(text, dialog);
     } else if (control.kind == "tree") {
-        widget = CreateTreeWidget(dialog);
+        widget = CreateTreeWidget(dialog, TreeStyleOf(control));
     } else if (control.kind == "static") {
         widget = new QLabel(text, dialog);
     }

@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -41,6 +43,11 @@ MenuItemTemplate ReadMenuItem(pugi::xml_node node)
 
 } // namespace
 
+bool ControlTemplate::HasStyle(const char* name) const
+{
+    return std::find(styles.begin(), styles.end(), CString(name)) != styles.end();
+}
+
 void SetResourceFile(const CString& path) { g_resourcePath = path; }
 
 std::optional<DialogTemplate> LoadDialogTemplate(int id)
@@ -68,6 +75,8 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id)
         item.visible = control.attribute("visible").as_bool(true);
         item.disabled = control.attribute("disabled").as_bool();
         item.stretch = control.attribute("stretch").as_bool();
+        std::istringstream words(control.attribute("style").value());
+        for (std::string word; words >> word;) item.styles.emplace_back(word);
         dialog.controls.push_back(item);
     }
     return dialog;

@@ -15,6 +15,8 @@ struct ControlTemplate {
     bool visible = true;
     bool disabled = false;
     bool stretch = false; // follows the dialog's size: the control takes the room
+    std::vector<CString> styles; // the words of its "style", by their platform names ("TVS_EDITLABELS")
+    bool HasStyle(const char* name) const;
 };
 
 struct DialogTemplate {

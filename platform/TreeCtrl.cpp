@@ -1,222 +1,191 @@
 #include "TreeCtrl.h"
 
-#include <QKeyEvent>
+#include "TreeWidget.h"
+
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
-#include <string>
-
-class TreeWidget : public QTreeWidget {
-public:
-    explicit TreeWidget(QWidget* parent);
-    ~TreeWidget() override;
-
-    bool BeginLabelEdit(QTreeWidgetItem* item);
-    void EndLabelEdit(bool cancel);
-    QLineEdit* LabelEditor() const { return m_editor; }
-    // Where the last mouse press was, in the tree's own coordinates.
-    QPoint LastPress() const { return m_lastPress; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QPointer<QLineEdit> m_editor;
-    QTreeWidgetItem* m_editedItem = nullptr;
-    QTreeWidgetItem* m_selectedBeforePress = nullptr;
-    QPoint m_lastPress;
-};
+#include <utility>
 
 namespace {
 
-HTREEITEM HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
+HTREEITEM HandleOf(const QTreeWidgetItem* item) { return item ? static_cast<const TreeItem*>(item)->Handle() : nullptr; }
 
-QTreeWidgetItem* ItemOf(HTREEITEM item) { return reinterpret_cast<QTreeWidgetItem*>(item); }
-
-CString TextOf(const QTreeWidgetItem* item) { return CString(item->text(0).toStdString()); }
-
-LRESULT SendTreeNotify(TreeWidget* tree, UINT code, QTreeWidgetItem* item, LPSTR text)
+// The sibling `step` places away, or null.
+QTreeWidgetItem* Sibling(QTreeWidgetItem* item, int step)
 {
-    NMTVDISPINFO info;
-    info.hdr.code = code;
-    info.item.mask = TVIF_HANDLE | TVIF_TEXT;
-    info.item.hItem = HandleOf(item);
-    info.item.pszText = text;
-    info.item.cchTextMax = text ? static_cast<int>(std::char_traits<char>::length(text)) + 1 : 0;
-    return SendNotifyToParent(tree, info.hdr);
+    QTreeWidgetItem* holder = item->parent() ? item->parent() : item->treeWidget()->invisibleRootItem();
+    const int index = holder->indexOfChild(item) + step;
+    return index >= 0 ? holder->child(index) : nullptr;
+}
+
+QTreeWidgetItem* NextVisible(QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        if (!above->isExpanded()) return nullptr;
+    if (item->isExpanded() && item->childCount() > 0) return item->child(0);
+    for (QTreeWidgetItem* walk = item; walk; walk = walk->parent())
+        if (QTreeWidgetItem* next = Sibling(walk, 1)) return next;
+    return nullptr;
 }
 
 } // namespace
 
-TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent)
+DWORD TreeStyleOf(const ControlTemplate& control)
 {
-    setHeaderHidden(true);
-    setColumnCount(1);
-    setRootIsDecorated(false);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    static const std::pair<const char*, DWORD> styles[] = {
+        {"TVS_HASBUTTONS", TVS_HASBUTTONS},
+        {"TVS_HASLINES", TVS_HASLINES},
+        {"TVS_LINESATROOT", TVS_LINESATROOT},
+        {"TVS_EDITLABELS", TVS_EDITLABELS},
+    };
+    DWORD style = 0;
+    for (const auto& [name, bit] : styles)
+        if (control.HasStyle(name)) style |= bit;
+    return style;
 }
 
-TreeWidget::~TreeWidget()
-{
-    // An editor going down with the tree reports nothing to a parent that is going too.
-    if (m_editor) m_editor->removeEventFilter(this);
-}
-
-bool TreeWidget::BeginLabelEdit(QTreeWidgetItem* item)
-{
-    if (!item || m_editor) return false;
-    QPointer<TreeWidget> alive(this);
-    const std::string before = item->text(0).toStdString();
-    std::string text = before;
-    if (SendTreeNotify(this, TVN_BEGINLABELEDIT, item, text.data()) != 0 || !alive) return false;
-    scrollToItem(item);
-    m_editedItem = item;
-    m_editor = new QLineEdit(item->text(0), viewport());
-    m_editor->setGeometry(visualItemRect(item));
-    m_editor->installEventFilter(this);
-    m_editor->selectAll();
-    m_editor->show();
-    m_editor->setFocus();
-    return true;
-}
-
-void TreeWidget::EndLabelEdit(bool cancel)
-{
-    if (!m_editor) return;
-    QLineEdit* editor = m_editor;
-    QTreeWidgetItem* item = m_editedItem;
-    // Taken down first, so that the focus it loses while the parent answers ends nothing twice.
-    m_editor = nullptr;
-    m_editedItem = nullptr;
-    editor->removeEventFilter(this);
-    std::string text = editor->text().toStdString();
-    editor->hide();
-    editor->deleteLater();
-    QPointer<TreeWidget> alive(this);
-    const LRESULT accepted = SendTreeNotify(this, TVN_ENDLABELEDIT, item, cancel ? nullptr : text.data());
-    if (alive && accepted && !cancel && indexFromItem(item).isValid()) item->setText(0, QString::fromStdString(text));
-    if (alive) setFocus();
-}
-
-void TreeWidget::mousePressEvent(QMouseEvent* event)
-{
-    m_lastPress = event->position().toPoint() + viewport()->pos();
-    QTreeWidgetItem* current = currentItem();
-    m_selectedBeforePress = current && current->isSelected() ? current : nullptr;
-    QTreeWidget::mousePressEvent(event);
-}
-
-void TreeWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    QPointer<TreeWidget> alive(this);
-    QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    QTreeWidgetItem* released = itemAt(event->position().toPoint());
-    NMHDR click;
-    click.code = NM_CLICK;
-    SendNotifyToParent(this, click);
-    if (!alive || !isVisible()) return;
-    if (released && released == m_selectedBeforePress && released == currentItem()) BeginLabelEdit(released);
-}
-
-bool TreeWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_editor) return QTreeWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            EndLabelEdit(key == Qt::Key_Escape);
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        EndLabelEdit(false);
-    }
-    return QTreeWidget::eventFilter(watched, event);
-}
-
-QWidget* CreateTreeWidget(QWidget* parent) { return new TreeWidget(parent); }
+QWidget* CreateTreeWidget(QWidget* parent, DWORD style) { return new TreeWidget(parent, style); }
 
 TreeWidget* CTreeCtrl::Tree() const { return dynamic_cast<TreeWidget*>(m_hWnd); }
+
+TreeItem* CTreeCtrl::Item(HTREEITEM item) const { return Tree() ? Tree()->ItemOf(item) : nullptr; }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCSTR text, HTREEITEM parent, HTREEITEM after)
 {
     TreeWidget* tree = Tree();
     if (!tree) return nullptr;
-    QTreeWidgetItem* under = parent == TVI_ROOT || !parent ? tree->invisibleRootItem() : ItemOf(parent);
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromUtf8(text ? text : "")});
-    const int index = after == TVI_LAST || !after ? under->childCount() : under->indexOfChild(ItemOf(after)) + 1;
-    under->insertChild(index, item);
-    return HandleOf(item);
+    QTreeWidgetItem* holder = parent == TVI_ROOT || !parent ? tree->invisibleRootItem() : Item(parent);
+    if (!holder) return nullptr;
+    int index = holder->childCount();
+    if (after == TVI_FIRST) {
+        index = 0;
+    } else if (after != TVI_LAST && after) {
+        const int sibling = holder->indexOfChild(Item(after));
+        if (sibling < 0) return nullptr;
+        index = sibling + 1;
+    }
+    auto* item = new TreeItem(QString::fromUtf8(text ? text : ""));
+    holder->insertChild(index, item);
+    return item->Handle();
 }
 
-CString CTreeCtrl::GetItemText(HTREEITEM item) const { return item ? TextOf(ItemOf(item)) : CString(); }
+CString CTreeCtrl::GetItemText(HTREEITEM item) const
+{
+    const TreeItem* found = Item(item);
+    return found ? CString(found->text(0).toStdString()) : CString();
+}
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCSTR text)
 {
-    if (!item) return FALSE;
-    ItemOf(item)->setText(0, QString::fromUtf8(text ? text : ""));
+    TreeItem* found = Item(item);
+    if (!found) return FALSE;
+    found->setText(0, QString::fromUtf8(text ? text : ""));
+    return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
+{
+    const TreeItem* found = Item(item);
+    return found ? found->m_data : 0;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
+{
+    TreeItem* found = Item(item);
+    if (!found) return FALSE;
+    found->m_data = data;
     return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
 {
-    if (!item || !Tree()) return FALSE;
-    if (Tree()->LabelEditor()) Tree()->EndLabelEdit(true);
-    delete ItemOf(item);
+    if (item == TVI_ROOT) return DeleteAllItems();
+    TreeItem* found = Item(item);
+    if (!found) return FALSE;
+    Tree()->DeleteItem(found);
     return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteAllItems()
 {
     if (!Tree()) return FALSE;
-    if (Tree()->LabelEditor()) Tree()->EndLabelEdit(true);
-    Tree()->clear();
+    Tree()->DeleteAll();
     return TRUE;
 }
 
 UINT CTreeCtrl::GetCount() const
 {
-    TreeWidget* tree = Tree();
-    if (!tree) return 0;
     UINT count = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++count;
+    if (TreeWidget* tree = Tree())
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) ++count;
     return count;
 }
 
-HTREEITEM CTreeCtrl::GetRootItem() const { return Tree() ? HandleOf(Tree()->topLevelItem(0)) : nullptr; }
-
-HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
-{
-    if (!item || !Tree()) return nullptr;
-    QTreeWidgetItem* node = ItemOf(item);
-    QTreeWidgetItem* under = node->parent() ? node->parent() : Tree()->invisibleRootItem();
-    return HandleOf(under->child(under->indexOfChild(node) + 1));
-}
-
-HTREEITEM CTreeCtrl::GetSelectedItem() const
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const
 {
     TreeWidget* tree = Tree();
-    QTreeWidgetItem* current = tree ? tree->currentItem() : nullptr;
-    return current && current->isSelected() ? HandleOf(current) : nullptr;
+    if (!tree) return nullptr;
+    switch (code) {
+    case TVGN_ROOT: return HandleOf(tree->topLevelItem(0));
+    case TVGN_CARET: return HandleOf(tree->Selected());
+    case TVGN_FIRSTVISIBLE: {
+        QTreeWidgetItem* top = tree->itemAt(0, 0);
+        return HandleOf(top ? top : tree->topLevelItem(0));
+    }
+    case TVGN_CHILD:
+        if (item == TVI_ROOT || !item) return HandleOf(tree->topLevelItem(0));
+        break;
+    default: break;
+    }
+    TreeItem* found = Item(item);
+    if (!found) return nullptr;
+    switch (code) {
+    case TVGN_NEXT: return HandleOf(Sibling(found, 1));
+    case TVGN_PREVIOUS: return HandleOf(Sibling(found, -1));
+    case TVGN_PARENT: return HandleOf(found->parent());
+    case TVGN_CHILD: return HandleOf(found->child(0));
+    case TVGN_NEXTVISIBLE: return HandleOf(NextVisible(found));
+    default: return nullptr;
+    }
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXT); }
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
+HTREEITEM CTreeCtrl::GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const
+{
+    const TreeItem* found = Item(item);
+    return found && found->childCount() > 0;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code)
+{
+    TreeItem* found = Item(item);
+    return found && Tree()->ExpandItem(found, code, false);
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item)
 {
-    if (!Tree()) return FALSE;
-    Tree()->setCurrentItem(ItemOf(item));
-    return TRUE;
+    TreeItem* found = Item(item);
+    if (!Tree() || (item && !found)) return FALSE;
+    return Tree()->ChangeSelection(found, TVC_UNKNOWN);
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const
 {
     TreeWidget* tree = Tree();
-    QTreeWidgetItem* item = tree ? tree->itemAt(QPoint(point.x, point.y) - tree->viewport()->pos()) : nullptr;
-    if (flags) *flags = item ? TVHT_ONITEMLABEL : TVHT_NOWHERE;
-    return HandleOf(item);
+    if (!tree) {
+        if (flags) *flags = TVHT_NOWHERE;
+        return nullptr;
+    }
+    return HandleOf(tree->HitItem(QPoint(point.x, point.y) - tree->viewport()->pos(), flags));
 }
 
 CPoint CTreeCtrl::GetLastClickPoint() const
@@ -227,8 +196,8 @@ CPoint CTreeCtrl::GetLastClickPoint() const
 
 CWnd* CTreeCtrl::EditLabel(HTREEITEM item)
 {
-    TreeWidget* tree = Tree();
-    if (!tree || !item || !tree->BeginLabelEdit(ItemOf(item))) return nullptr;
+    TreeItem* found = Item(item);
+    if (!found || !Tree()->BeginLabelEdit(found)) return nullptr;
     return GetEditControl();
 }
 

@@ -1,4 +1,5 @@
 #include "core/Conversions.h"
+#include "core/DueDate.h"
 #include "platform/AfxExceptions.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +130,20 @@ TEST(DayOfWeek, NamesTheWeekdayAndRollsPastTheMonthEnd)
         EXPECT_EQ(DayOfWeekName(c.day, c.month, c.year), c.name) << c.day << "/" << c.month << "/" << c.year;
         EXPECT_EQ(DayOfWeekNumber(c.day, c.month, c.year), c.number);
     }
+}
+
+TEST(DueDateMonthsLater, MovesTheMonthOnAndWrapsIntoTheNextYear)
+{
+    const struct {
+        const char* typed;
+        int months;
+        const char* moved;
+    } cases[] = {
+        {"3/15/2025", 0, "3/15/2025"},   {"3/15/2025", 9, "12/15/2025"}, {"3/15/2025", 10, "1/15/2026"},
+        {"11/15/2025", 2, "1/15/2026"},  {"1/31/2025", 24, "1/31/2027"}, {"12/1/year", 1, "1/1/year"},
+        {"5/15", 1, "6/15/"},            {"x/15/2025", 1, "1/15/2025"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DueDateMonthsLater(c.typed, c.months), c.moved) << c.typed << " + " << c.months;
+    EXPECT_TRUE(HasDatePieces("5/15"));
+    EXPECT_FALSE(HasDatePieces("15"));
 }

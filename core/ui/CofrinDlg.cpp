@@ -42,6 +42,8 @@ constexpr UINT kCommandSaveDataFile = 32878;
 constexpr UINT kFirstCustomerCommand = 2000;
 constexpr UINT kCommandManageDescription = 32906;
 constexpr int kDescriptionButton = 1228;
+constexpr UINT kCommandManageReceivables = 32915;
+constexpr int kReceivablesButton = 1223;
 
 } // namespace
 
@@ -67,6 +69,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
     ON_COMMAND(ID_MANAGE_INCOME, &CCofrinDlg::editIncome)
     ON_BN_CLICKED(IDC_INCOME_BUTTON, &CCofrinDlg::editIncome)
+    ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
+    ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

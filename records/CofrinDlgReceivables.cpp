@@ -1,0 +1,12 @@
+// Manage > Receivables and the receivables button of the main window.
+
+#include "core/ui/CofrinDlg.h"
+
+#include "records/ReceivablesDlg.h"
+
+void CCofrinDlg::OnManageReceivables()
+{
+    CReceivablesDlg dialog;
+    dialog.m_nMode = CReceivablesDlg::kModeManage;
+    dialog.DoModal();
+}
