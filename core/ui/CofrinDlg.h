@@ -48,6 +48,7 @@ public:
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
     void editIncome();
+    void OnManageCategory();
     void OnManageReceivables();
 
     CListCtrlEx m_list;
