@@ -4,6 +4,7 @@
 
 #include "tests/MainWindowFixture.h"
 
+#include "platform/TreeCtrl.h"
 #include "res/ResourceIds.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <vector>
@@ -106,6 +108,21 @@ public:
         auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(id)->m_hWnd);
         ASSERT_TRUE(button && button->isVisible()) << "button " << id << " is not shown";
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // A mouse click on a tree item, scrolled into view first.
+    static void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
+    {
+        ASSERT_TRUE(tree && item);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    }
+
+    // The tree's running label editor; null when none runs.
+    static QLineEdit* LabelEditor(const CTreeCtrl& tree)
+    {
+        CWnd* editor = tree.GetEditControl();
+        return editor ? qobject_cast<QLineEdit*>(editor->m_hWnd) : nullptr;
     }
 
     // Chooses an item of the dialog's menu bar by its text.

@@ -34,19 +34,10 @@ public:
         return labels;
     }
 
-    static void ClickItem(CDialog& dialog, int index)
-    {
-        QTreeWidget* tree = Tree(dialog);
-        const QRect rect = tree->visualItemRect(tree->topLevelItem(index));
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    static void ClickItem(CDialog& dialog, int index) { ClickTreeItem(Tree(dialog), Tree(dialog)->topLevelItem(index)); }
 
     // The label editor the click opened.
-    static QLineEdit* Editor(CDialog& dialog)
-    {
-        CWnd* editor = static_cast<CcategoryDlg&>(dialog).m_tree.GetEditControl();
-        return editor ? qobject_cast<QLineEdit*>(editor->m_hWnd) : nullptr;
-    }
+    static QLineEdit* Editor(CDialog& dialog) { return LabelEditor(static_cast<CcategoryDlg&>(dialog).m_tree); }
 
     static void TypeLabel(CDialog& dialog, const char* text)
     {
@@ -187,6 +178,8 @@ struct NoPlaceCase {
     int result;
 };
 
+void PrintTo(const NoPlaceCase& c, std::ostream* os) { *os << c.name; }
+
 class AddNewWithoutAPlace : public CategoryDialogTest, public ::testing::WithParamInterface<NoPlaceCase> {};
 
 TEST_P(AddNewWithoutAPlace, AddsNothing)
@@ -233,6 +226,8 @@ struct DeleteCase {
     std::vector<CString> left;
     std::vector<CString> expenses;
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class DeleteCategory : public CategoryDialogTest, public ::testing::WithParamInterface<DeleteCase> {};
 

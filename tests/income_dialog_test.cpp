@@ -163,6 +163,8 @@ struct ScheduleCase {
     const char* savedDayNumber;
 };
 
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveSchedule : public IncomeDialogTest, public ::testing::WithParamInterface<ScheduleCase> {};
 
 TEST_P(SaveSchedule, WritesTheDatesOfEveryMonthAndEnds)
@@ -234,6 +236,8 @@ struct ApplyAllCase {
     std::vector<CString> juneToDecember;
     bool notice;
 };
+
+void PrintTo(const ApplyAllCase& c, std::ostream* os) { *os << c.name; }
 
 class ApplyToAllMonths : public IncomeDialogTest, public ::testing::WithParamInterface<ApplyAllCase> {};
 
@@ -317,6 +321,8 @@ struct DeleteCase {
     std::vector<CString> left;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+
 class DeleteIncome : public IncomeDialogTest, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(DeleteIncome, RemovesTheClickedSourceOnlyOnYes)
@@ -350,6 +356,8 @@ struct NoSourceCase {
     const char* name;
     int row; // the income-table row clicked after reopening; -1 for none
 };
+
+void PrintTo(const NoSourceCase& c, std::ostream* os) { *os << c.name; }
 
 class NoSourceChosen : public IncomeDialogTest, public ::testing::WithParamInterface<NoSourceCase> {};
 

@@ -49,6 +49,7 @@ public:
     void OnManageDescription();
     void editIncome();
     void OnManageCategory();
+    void OnManageRmd();
     void OnManageReceivables();
 
     CListCtrlEx m_list;
