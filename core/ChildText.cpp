@@ -20,6 +20,8 @@ IXMLDOMNodePtr RequiredChild(const IXMLDOMNodePtr& node, int k)
     return child;
 }
 
+CString RequiredChildText(const IXMLDOMNodePtr& node, int k) { return BstrToAnsi(RequiredChild(node, k)->GetText()); }
+
 void SetChildText(const IXMLDOMNodePtr& node, int k, const CString& text)
 {
     RequiredChild(node, k)->PutText(CStringToBstr(text));

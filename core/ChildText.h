@@ -11,6 +11,8 @@ CString ChildText(const IXMLDOMNodePtr& node, int k);
 // Child k; throws std::out_of_range when it is missing, so that no write is lost unseen.
 IXMLDOMNodePtr RequiredChild(const IXMLDOMNodePtr& node, int k);
 void SetChildText(const IXMLDOMNodePtr& node, int k, const CString& text);
+// The text of child k; throws std::out_of_range when it is missing.
+CString RequiredChildText(const IXMLDOMNodePtr& node, int k);
 
 // A cell or value that holds nothing: empty, or the single blank the grid shows for nothing.
 inline bool IsBlank(const CString& text) { return text.IsEmpty() || text == " "; }

@@ -100,7 +100,13 @@ BOOL CDialog::CreateForModalRun()
     AttachCreated(widget);
     if (layout->menu) AttachTemplateMenu(*this, layout->menu);
     const ActionScope initialisation;
-    OnInitDialog();
+    try {
+        OnInitDialog();
+    } catch (...) {
+        // A dialog that could not be initialised is never shown, and can be opened again.
+        DestroyWindow();
+        throw;
+    }
     return TRUE;
 }
 

@@ -40,7 +40,8 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     // The steps of a modal run, for the user seam: build the window with its controls and run
-    // OnInitDialog; then wait for the end; then take the window down.
+    // OnInitDialog; then wait for the end; then take the window down. An exception leaving
+    // OnInitDialog takes the window down and goes on to the caller of DoModal.
     BOOL CreateForModalRun();
     int RunModalLoop();
     void EndModalRun();

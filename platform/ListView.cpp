@@ -55,8 +55,9 @@ int ListModel::InsertRow(int row, const CString& text)
     row = std::clamp(row, 0, static_cast<int>(rows.size()));
     beginInsertRows(QModelIndex(), row, row);
     Row fresh;
-    fresh.texts.resize(columns.size());
-    if (!fresh.texts.empty()) fresh.texts[0] = text;
+    // The item's own text is kept also while the list has no column to show it in.
+    fresh.texts.resize(std::max<size_t>(columns.size(), 1));
+    fresh.texts[0] = text;
     rows.insert(rows.begin() + row, std::move(fresh));
     endInsertRows();
     return row;
@@ -80,8 +81,11 @@ int ListModel::InsertColumn(int column, const CString& title, int format)
 {
     column = std::clamp(column, 0, static_cast<int>(columns.size()));
     beginInsertColumns(QModelIndex(), column, column);
+    const bool first = columns.empty();
     columns.insert(columns.begin() + column, Column{title, format});
-    for (Row& row : rows) row.texts.insert(row.texts.begin() + column, CString());
+    // The first column shows the items' own texts.
+    if (!first)
+        for (Row& row : rows) row.texts.insert(row.texts.begin() + column, CString());
     endInsertColumns();
     return column;
 }
@@ -90,7 +94,8 @@ void ListModel::RemoveColumn(int column)
 {
     beginRemoveColumns(QModelIndex(), column, column);
     columns.erase(columns.begin() + column);
-    for (Row& row : rows) row.texts.erase(row.texts.begin() + column);
+    for (Row& row : rows)
+        if (row.texts.size() > 1) row.texts.erase(row.texts.begin() + column);
     endRemoveColumns();
 }
 
@@ -145,7 +150,7 @@ void ListHeaderView::paintEvent(QPaintEvent* event)
 void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CellLook look = m_view.LookOf(index.row(), index.column());
-    const bool selected = option.state & QStyle::State_Selected;
+    const bool selected = (option.state & QStyle::State_Selected) && m_view.ShowsSelectionIn(index.column());
     const QPalette& palette = option.palette;
     painter->fillRect(option.rect, selected ? palette.highlight().color() : ToColor(look.back));
     painter->setPen(selected ? palette.highlightedText().color() : ToColor(look.textColour));
@@ -172,6 +177,8 @@ ListView::ListView(QWidget* parent) : QTableView(parent), m_model(*this), m_dele
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    // Tab leaves the list for the next control of the window, as in any list control.
+    setTabKeyNavigation(false);
     ApplyExtendedStyle();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         NMLISTVIEW click;
@@ -190,7 +197,20 @@ void ListView::ScrollBy(int dx, int dy)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
 }
 
-void ListView::ApplyExtendedStyle() { setShowGrid((extendedStyle & LVS_EX_GRIDLINES) != 0); }
+void ListView::ApplyExtendedStyle()
+{
+    setShowGrid((extendedStyle & LVS_EX_GRIDLINES) != 0);
+    viewport()->update();
+}
+
+bool ListView::ShowsSelectionIn(int column) const { return (extendedStyle & LVS_EX_FULLROWSELECT) != 0 || column == 0; }
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (!index.isValid() || ShowsSelectionIn(index.column())) return QTableView::selectionCommand(index, event);
+    const bool press = event && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick);
+    return press ? QItemSelectionModel::Clear : QItemSelectionModel::NoUpdate;
+}
 
 CString ListView::TextOf(int row, int column) const
 {

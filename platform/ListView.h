@@ -89,11 +89,16 @@ public:
     COLORREF textBackColour = RGB(255, 255, 255);
 
     void ApplyExtendedStyle();
+    // Whether a selected row shows the selection in this column: every column with
+    // LVS_EX_FULLROWSELECT, else only the item's own column 0, as the Windows list does.
+    bool ShowsSelectionIn(int column) const;
     // Scrolls by pixels, with the scroll ranges brought up to date with the columns first.
     void ScrollBy(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Without full-row selection nothing beside column 0 selects: a press there clears the selection.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
 
 private:
     // The custom-draw answers of one paint, asked once per paint and row.

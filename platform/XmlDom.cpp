@@ -403,6 +403,15 @@ std::string IXMLDOMDocument::SavedBytes() const
 
 BSTR IXMLDOMDocument::GetXml() const { return Utf8ToWide(SavedBytes()); }
 
+std::shared_ptr<IXMLDOMDocument> IXMLDOMDocument::cloneDocument() const
+{
+    auto copy = std::make_shared<IXMLDOMDocument>();
+    for (pugi::xml_node child : m_data->document.children()) {
+        if (!m_data->IsHolder(child)) copy->m_data->document.append_copy(child);
+    }
+    return copy;
+}
+
 bool IXMLDOMDocument::save(const _variant_t& path) const
 {
     std::string reason;

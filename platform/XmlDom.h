@@ -119,6 +119,9 @@ public:
     BSTR GetSaveErrorReason() const { return m_saveErrorReason; }
     BSTR GetXml() const;
 
+    // A document of its own with a deep copy of the saved tree: changing one leaves the other alone.
+    std::shared_ptr<IXMLDOMDocument> cloneDocument() const;
+
     IXMLDOMNodePtr AsNode() const;
     IXMLDOMNodePtr GetDocumentElement() const;
     IXMLDOMNodePtr createElement(const BSTR& name);

@@ -176,6 +176,7 @@ EditorInfo* CListCtrlEx::ChooseEditor(int row, int col)
 
 BOOL CListCtrlEx::ShowEditor(int row, int col)
 {
+    if (!m_bRegisterActions) return FALSE;
     const ItemData* remembered = row >= 0 && row < GetItemCount() ? RowRecord(row) : nullptr;
     HideEditor(TRUE);
     if (remembered) {
@@ -288,7 +289,7 @@ BOOL CListCtrlEx::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     const bool tab = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000);
-    if (!tab) return CListCtrl::PreTranslateMessage(pMsg);
+    if (!tab || !m_bRegisterActions) return CListCtrl::PreTranslateMessage(pMsg);
     if (inEditor) {
         PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         return TRUE;
@@ -306,7 +307,7 @@ BOOL CListCtrlEx::PreTranslateMessage(MSG* pMsg)
 
 BOOL CListCtrlEx::OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    if (!pNMHDR) return FALSE;
+    if (!pNMHDR || !m_bRegisterActions) return FALSE;
     if (m_nClickCol < kFirstDoubleClickColumn) return FALSE;
     m_row = -1;
     m_col = -1;
@@ -359,6 +360,10 @@ BOOL CListCtrlEx::OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (!m_bRegisterActions) {
+        CListCtrl::OnLButtonDown(nFlags, point);
+        return;
+    }
     LVHITTESTINFO hit;
     hit.pt = point;
     SubItemHitTest(&hit);

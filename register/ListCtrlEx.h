@@ -3,6 +3,11 @@
 // (colours, in-place editor, a user value), each cell drawn in its own colours, an in-place
 // editor over a cell on a double click or Tab, closed when the editor hook reports the end
 // of the edit. The register engine's members live in the same class.
+//
+// The register's own actions (the editor, the cell clicks and their pickers, the row pop-up,
+// the column-width dialog) are off until the list asks for them with EnableRegisterActions:
+// a report list shows texts and colours and nothing a click or a key does reaches the year.
+// Every handler of such an action returns unhandled while they are off.
 
 #include "core/ui/MsgHook.h"
 #include "core/ui/MyHeader.h"
@@ -39,6 +44,8 @@ public:
 
     CListCtrlEx();
     ~CListCtrlEx() override;
+
+    void EnableRegisterActions() { m_bRegisterActions = TRUE; }
 
     // Row and cell records (rows and columns are 0-based list indexes).
     void SetDefaultEditor(CWnd* editor);
@@ -193,6 +200,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL m_bRegisterActions = FALSE;
     ItemData* RowRecord(int row) const;
     EditorInfo m_curEditor;
     // The editor record of a cell, most specific first; null when the cell refuses editing.

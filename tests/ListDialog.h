@@ -32,7 +32,12 @@ constexpr int kPlainDialog = 901;
 
 class ListDialog : public CDialog {
 public:
-    ListDialog(int rows, int columns) : CDialog(kListDialog), m_rows(rows), m_columns(columns) {}
+    // The list is the register's, with its actions, unless `registerActions` is false.
+    ListDialog(int rows, int columns, bool registerActions = true)
+        : CDialog(kListDialog), m_rows(rows), m_columns(columns)
+    {
+        if (registerActions) m_list.EnableRegisterActions();
+    }
 
     // Opens the dialog without a modal loop, shown and active.
     void Open()

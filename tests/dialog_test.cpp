@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <stdexcept>
+
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -46,6 +49,43 @@ TEST_F(DialogTest, ADialogTheScriptDidNotExpectFailsTheTest)
             dialog.DoModal();
         },
         "unexpected modal dialog of template 901");
+}
+
+class FailingDialog : public CDialog {
+public:
+    FailingDialog() : CDialog(kPlainDialog) {}
+    bool fail = true;
+    int initialisations = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        ++initialisations;
+        if (fail) throw std::invalid_argument("invalid stof argument");
+        return TRUE;
+    }
+};
+
+TEST_F(DialogTest, AnInitialisationThatThrowsShowsNothingAndTheDialogOpensAgain)
+{
+    for (const bool scripted : {false, true}) {
+        SCOPED_TRACE(scripted ? "scripted seam" : "real seam");
+        std::optional<ScriptedSeam> seam;
+        if (scripted) {
+            seam.emplace();
+            seam->ActInNextDialog([](CDialog&) { ADD_FAILURE() << "a dialog that failed to initialise was shown"; });
+            seam->ActInNextDialog([](CDialog& shown) { shown.EndDialog(IDOK); });
+        }
+        FailingDialog dialog;
+        EXPECT_THROW(dialog.DoModal(), std::invalid_argument);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+        dialog.fail = false;
+        if (!scripted) QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.initialisations, 2);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+    }
 }
 
 TEST_F(DialogTest, ATemplateThatDoesNotExistRunsNothing)

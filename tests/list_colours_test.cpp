@@ -81,6 +81,53 @@ TEST(ListPainting, ACellIsPaintedOnItsBackColour)
     EXPECT_EQ(painted.pixelColor(dialog.CellCentre(0, 2).x(), dialog.CellCentre(0, 2).y() - 4), Colour(kWhite));
 }
 
+struct SelectionCase {
+    const char* name;
+    DWORD style;
+    int clickedColumn;
+    bool rowSelected;
+    std::vector<bool> highlighted; // per column of the clicked row
+};
+
+std::ostream& operator<<(std::ostream& out, const SelectionCase& c) { return out << c.name; }
+
+class SelectionPainting : public testing::TestWithParam<SelectionCase> {};
+
+// A plain list, without the register's actions: a press selects as the list itself does.
+TEST_P(SelectionPainting, ShowsTheSelectionOnlyWhereTheStyleSays)
+{
+    ScriptedSeam seam;
+    ListDialog dialog(3, 3, false);
+    dialog.Open();
+    const SelectionCase& c = GetParam();
+    dialog.m_list.SetExtendedStyle(c.style);
+    for (int col = 0; col < 3; ++col) dialog.m_list.SetColumnWidth(col, 80);
+    for (int col = 0; col < 3; ++col) dialog.m_list.SetCellColors(1, col, kCellBack, kCellText);
+    QTest::mouseClick(dialog.Viewport(), Qt::LeftButton, {}, dialog.CellCentre(1, c.clickedColumn));
+    EXPECT_EQ(dialog.m_list.GetSelectedCount(), c.rowSelected ? 1u : 0u);
+
+    const QImage painted = dialog.Viewport()->grab().toImage();
+    const QColor highlight = dialog.View().palette().highlight().color();
+    for (int col = 0; col < 3; ++col) {
+        CRect cell;
+        dialog.m_list.GetSubItemRect(1, col, LVIR_LABEL, cell);
+        const QPoint origin = dialog.Viewport()->pos();
+        // Right of the short text, inside the cell.
+        const QColor shown = painted.pixelColor(cell.right - 4 - origin.x(), (cell.top + cell.bottom) / 2 - origin.y());
+        EXPECT_EQ(shown, c.highlighted[static_cast<size_t>(col)] ? highlight : Colour(kCellBack)) << "column " << col;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectionPainting,
+    testing::Values(SelectionCase{"FullRowSelectHighlightsTheRow", LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES, 2, true,
+                                  {true, true, true}},
+                    SelectionCase{"WithoutItOnlyTheItemColumn", LVS_EX_GRIDLINES | LVS_EX_UNDERLINECOLD, 0, true,
+                                  {true, false, false}},
+                    SelectionCase{"WithoutItAClickBesideTheItemSelectsNothing", LVS_EX_GRIDLINES | LVS_EX_UNDERLINECOLD,
+                                  2, false, {false, false, false}}),
+    [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+
 TEST(ListPainting, TextsAreAskedOfTheOwnerEachTimeTheyAreShown)
 {
     ScriptedSeam seam;

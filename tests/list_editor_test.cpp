@@ -2,9 +2,13 @@
 
 #include "ListDialog.h"
 #include "ScriptedSeam.h"
+#include "platform/MessageQueue.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -154,5 +158,75 @@ TEST_F(ListEditor, TheParentHearsClicksOnCellsAndOnColumnTitles)
                       QPoint(header->sectionViewportPosition(4) + 5, header->height() / 2));
     EXPECT_EQ(dialog.m_columnClicks, std::vector<int>{4});
 }
+
+} // namespace
+
+namespace {
+
+struct ReportAction {
+    const char* name;
+    std::function<void(ListDialog&)> act;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReportAction& action) { return out << action.name; }
+
+// A report list: the list without the register's actions, with an editor it could open.
+class ReportList : public testing::TestWithParam<ReportAction> {};
+
+TEST_P(ReportList, NoClickOrKeyOpensOrChangesAnything)
+{
+    ScriptedSeam seam;
+    ListDialog dialog(4, 8, false);
+    dialog.Open();
+    GetParam().act(dialog);
+    EXPECT_FALSE(dialog.EditorShown());
+    EXPECT_FALSE(dialog.Editor()->isVisible());
+    EXPECT_FALSE(dialog.m_list.m_bEditorOpen);
+    // No cell was recorded for the register's clicks and row operations.
+    EXPECT_EQ(dialog.m_list.m_nClickRow, 0);
+    EXPECT_EQ(dialog.m_list.m_nClickCol, 0);
+    EXPECT_EQ(dialog.m_list.m_row, 0);
+    EXPECT_EQ(dialog.m_list.m_col, 0);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 8; ++col) EXPECT_EQ(dialog.m_list.GetItemText(row, col), CellText(row, col));
+}
+
+void PressTab(ListDialog& dialog, unsigned modifiers)
+{
+    SetCurrentInputModifiers(modifiers);
+    MSG msg{dialog.m_list.m_hWnd, WM_KEYDOWN, VK_TAB, 0, POINT{}};
+    EXPECT_FALSE(dialog.m_list.PreTranslateMessage(&msg)) << "the key goes on to the dialog";
+    SetCurrentInputModifiers(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ReportList,
+    testing::Values(
+        ReportAction{"Click",
+                       [](ListDialog& dialog) {
+                           QTest::mouseClick(dialog.Viewport(), Qt::LeftButton, {}, dialog.CellCentre(2, 6));
+                           EXPECT_EQ(dialog.m_parentClicks, (std::vector<std::pair<int, int>>{{2, 6}}));
+                       }},
+        ReportAction{"DoubleClick",
+                       [](ListDialog& dialog) {
+                           QTest::mouseClick(dialog.Viewport(), Qt::LeftButton, {}, dialog.CellCentre(2, 6));
+                           QTest::mouseDClick(dialog.Viewport(), Qt::LeftButton, {}, dialog.CellCentre(2, 6));
+                           EXPECT_EQ(dialog.m_nParentDoubleClicks, 1);
+                       }},
+        ReportAction{"RightClick",
+                       [](ListDialog& dialog) {
+                           QTest::mouseClick(dialog.Viewport(), Qt::RightButton, {}, dialog.CellCentre(1, 5));
+                       }},
+        ReportAction{"Tab", [](ListDialog& dialog) { PressTab(dialog, 0); }},
+        ReportAction{"ShiftTab", [](ListDialog& dialog) { PressTab(dialog, Qt::ShiftModifier); }},
+        ReportAction{"HeaderClick",
+                       [](ListDialog& dialog) {
+                           QHeaderView* header = dialog.View().horizontalHeader();
+                           QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                             QPoint(header->sectionViewportPosition(5) + 5, header->height() / 2));
+                           EXPECT_EQ(dialog.m_columnClicks, std::vector<int>{5});
+                       }},
+        ReportAction{"ShowEditorFromCode", [](ListDialog& dialog) { EXPECT_FALSE(dialog.m_list.ShowEditor(1, 5)); }}),
+    [](const testing::TestParamInfo<ReportAction>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -114,3 +114,50 @@ TEST(ListEditorPlacement, ACellBeyondTheRightEdgeIsScrolledIntoView)
 }
 
 } // namespace
+
+namespace {
+
+struct InsertOrderCase {
+    const char* name;
+    bool itemsFirst;
+};
+
+std::ostream& operator<<(std::ostream& out, const InsertOrderCase& c) { return out << c.name; }
+
+class ItemTextOrder : public testing::TestWithParam<InsertOrderCase> {};
+
+TEST_P(ItemTextOrder, TheItemsOwnTextStaysInColumnZero)
+{
+    ScriptedSeam seam;
+    ListDialog dialog(0, 0);
+    dialog.Open();
+    CListCtrl& list = dialog.m_list;
+    const auto insertItems = [&list] {
+        list.InsertItem(0, "first");
+        list.InsertItem(1, "second");
+    };
+    const auto insertColumns = [&list] {
+        list.InsertColumn(0, "", LVCFMT_LEFT, 0);
+        list.InsertColumn(1, "Name", LVCFMT_LEFT, 100);
+    };
+    if (GetParam().itemsFirst) {
+        insertItems();
+        insertColumns();
+    } else {
+        insertColumns();
+        insertItems();
+    }
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(0, 0), "first");
+    EXPECT_EQ(list.GetItemText(1, 0), "second");
+    EXPECT_EQ(list.GetItemText(1, 1), "");
+    // Removing a later column leaves the items' texts alone.
+    EXPECT_TRUE(list.DeleteColumn(1));
+    EXPECT_EQ(list.GetItemText(1, 0), "second");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ItemTextOrder,
+                         testing::Values(InsertOrderCase{"ItemsBeforeColumns", true}, InsertOrderCase{"ColumnsBeforeItems", false}),
+                         [](const testing::TestParamInfo<InsertOrderCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -5,6 +5,9 @@
 
 #include "register/RegisterColours.h"
 
+#include <QImage>
+#include <QTest>
+
 namespace {
 
 using namespace RegisterColour;
@@ -110,3 +113,56 @@ TEST_F(RegisterColours, BalanceColumnsAndTheCurrentCell)
         EXPECT_EQ(Look(window, 4, 13).back, Yellow) << "the whole row turns yellow";
     });
 }
+
+namespace {
+
+struct DoubleClickCase {
+    const char* name;
+    int row;    // into kLines
+    int column; // list column double-clicked
+    bool opensEditor;
+};
+
+std::ostream& operator<<(std::ostream& out, const DoubleClickCase& c) { return out << c.name; }
+
+class RegisterDoubleClick : public RegisterColours, public ::testing::WithParamInterface<DoubleClickCase> {};
+
+} // namespace
+
+TEST_P(RegisterDoubleClick, LeavesNoRowSelectedAndEveryCellInItsOwnColours)
+{
+    const DoubleClickCase& c = GetParam();
+    RunMainWindow([&](CCofrinDlg& window) {
+        g_nCurRow = -1;
+        g_nCurCol = -1;
+        window.m_hWnd->show();
+        window.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
+        auto* view = static_cast<ListView*>(window.m_list.m_hWnd);
+        const QPoint origin = view->viewport()->pos();
+        CRect cell;
+        window.m_list.GetSubItemRect(c.row, c.column, LVIR_LABEL, cell);
+        const QPoint centre = QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2) - origin;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_EQ(window.m_edit.m_hWnd->isVisible(), c.opensEditor);
+        if (c.opensEditor) QTest::keyClick(window.m_edit.m_hWnd, Qt::Key_Escape);
+        EXPECT_EQ(window.m_list.GetSelectedCount(), 0u);
+
+        const QImage painted = view->viewport()->grab().toImage();
+        for (int column = 1; column <= 8; ++column) {
+            window.m_list.GetSubItemRect(c.row, column, LVIR_LABEL, cell);
+            // Right of the short texts, inside the cell.
+            const QPoint inside = QPoint(cell.right - 3, (cell.top + cell.bottom) / 2) - origin;
+            const COLORREF own = Look(window, c.row, column).back;
+            EXPECT_EQ(painted.pixelColor(inside), QColor(GetRValue(own), GetGValue(own), GetBValue(own))) << "column " << column;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RegisterDoubleClick,
+    ::testing::Values(DoubleClickCase{"RedAmountOfADebitWithTheEditor", 0, 5, true},
+                      DoubleClickCase{"RedPendingCheckWithTheEditor", 3, 5, true},
+                      DoubleClickCase{"ExpenseColumnOpensNothing", 3, 4, false}),
+    [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return std::string(info.param.name); });

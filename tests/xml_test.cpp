@@ -241,6 +241,23 @@ TEST(XmlNodes, CloneInsertRemoveAndTextKeepTheTreeConsistent)
     EXPECT_EQ(copy->GetParentNode(), list);
 }
 
+TEST(XmlNodes, ADocumentCloneIsTheSavedTreeAndChangesApart)
+{
+    IXMLDOMDocumentPtr document = std::make_shared<IXMLDOMDocument>();
+    ASSERT_TRUE(document->loadXML(L"<?xml version=\"1.0\"?><cofrin><list><a>1</a><b>2</b></list></cofrin>"));
+    IXMLDOMNodePtr list = document->selectSingleNode(L"//cofrin/list");
+    // A removed node waits outside the saved tree; the clone does not hold it.
+    list->removeChild(list->GetChild(1));
+    const IXMLDOMDocumentPtr clone = document->cloneDocument();
+    EXPECT_EQ(clone->GetXml(), document->GetXml());
+    EXPECT_EQ(WideToUtf8(clone->GetXml()), "<?xml version=\"1.0\"?><cofrin><list><a>1</a></list></cofrin>");
+
+    clone->selectSingleNode(L"//cofrin/list/a")->PutText(L"changed");
+    clone->selectSingleNode(L"//cofrin/list")->appendChild(clone->createElement(L"c"));
+    EXPECT_EQ(WideToUtf8(document->GetXml()), "<?xml version=\"1.0\"?><cofrin><list><a>1</a></list></cofrin>");
+    EXPECT_EQ(WideToUtf8(clone->GetXml()), "<?xml version=\"1.0\"?><cofrin><list><a>changed</a><c/></list></cofrin>");
+}
+
 TEST(XmlAttributes, GetAndSetOnlyExistingAttributes)
 {
     IXMLDOMDocumentPtr document = std::make_shared<IXMLDOMDocument>();

@@ -72,11 +72,17 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_COMMAND(ID_MANAGE_CATEGORY, &CCofrinDlg::OnManageCategory)
     ON_BN_CLICKED(IDC_CATEGORY_BUTTON, &CCofrinDlg::OnManageCategory)
     ON_COMMAND(ID_MANAGE_RMD, &CCofrinDlg::OnManageRmd)
+    ON_COMMAND(ID_TOOLS_RECURRINGEXPENSES, &CCofrinDlg::OnToolsRecurringexpenses)
+    ON_COMMAND(ID_REPORTS_YEARTODATETOTALS, &CCofrinDlg::OnReportsYeartodatetotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYTOTALS, &CCofrinDlg::OnReportsMonthlytotals)
+    ON_COMMAND(ID_REPORTS_MONTHLYRECEIVABLE, &CCofrinDlg::OnReportsMonthlyreceivable)
+    ON_COMMAND(ID_REPORTS_RECEIVABLEYEARTODATETOTALS, &CCofrinDlg::OnReportsReceivableyeartodatetotals)
+    ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
     ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
 END_MESSAGE_MAP()
 
-CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }
 
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {

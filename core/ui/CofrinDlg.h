@@ -10,6 +10,7 @@
 #include "platform/Menu.h"
 #include "records/IncomeDlg.h"
 #include "register/ListCtrlEx.h"
+#include "reports/RecurringDlg.h"
 
 #include <array>
 
@@ -50,6 +51,12 @@ public:
     void editIncome();
     void OnManageCategory();
     void OnManageRmd();
+    void OnToolsRecurringexpenses();
+    void OnReportsYeartodatetotals();
+    void OnReportsMonthlytotals();
+    void OnReportsMonthlyreceivable();
+    void OnReportsReceivableyeartodatetotals();
+    void OnToolsMakenextyear();
     void OnManageReceivables();
 
     CListCtrlEx m_list;
@@ -63,6 +70,8 @@ public:
     std::array<CMFCButton, 9> m_pictureButtons;
     // One for the window's whole life: Manage > Income runs it again each time.
     CIncomedlg m_incomeDlg;
+    // The report window, kept with what it showed last.
+    CRecurringDlg m_reportDlg;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -76,6 +85,8 @@ private:
     void CheckGoogleDriveBackupFolder();
     void ColourMonthButtons();
     void BuildCustomersMenu();
+    // Shows the report of `kind`; an error while it is built is the notice of `handler`.
+    void OpenReport(int kind, const char* handler);
 
     CFont m_registerFont;
 
