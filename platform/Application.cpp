@@ -6,6 +6,7 @@
 #include "MessageQueue.h"
 
 #include <QInputEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,8 @@
 namespace {
 
 bool IsInputMessage(UINT message) { return message != WM_KILLFOCUS; }
+
+bool IsKeyMessage(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP; }
 
 bool IsHookMessage(UINT message)
 {
@@ -43,7 +46,14 @@ bool AfxApplication::notify(QObject* receiver, QEvent* event)
         const bool translated = TranslateEvent(widget, event, msg);
         if (translated && event->spontaneous() && IsInputMessage(msg.message)) {
             SetCurrentInputModifiers(static_cast<const QInputEvent*>(event)->modifiers().toInt());
+            const WPARAM key = msg.wParam;
             if (WalkPreTranslateTree(msg)) return true;
+            // A key that PreTranslateMessage turned into another reaches the widget as that key.
+            if (IsKeyMessage(msg.message) && msg.wParam != key) {
+                const auto& original = static_cast<const QKeyEvent&>(*event);
+                QKeyEvent rewritten(original.type(), ToolkitKey(static_cast<UINT>(msg.wParam)), original.modifiers());
+                return QApplication::notify(receiver, &rewritten);
+            }
         }
         const QPointer<QWidget> window(msg.hwnd);
         const bool result = QApplication::notify(receiver, event);

@@ -3,12 +3,51 @@
 #include "ControlIds.h"
 #include "DialogControls.h"
 
-#include <QAbstractItemView>
+#include <QLineEdit>
 
-ComboWidget::ComboWidget(bool editable, QWidget* parent) : QComboBox(parent)
+namespace {
+
+QString Text(LPCSTR text) { return QString::fromUtf8(text ? text : ""); }
+
+// The first entry from the one after `startAfter` round to it that `matches`.
+template <typename Match>
+int FindFrom(const QComboBox& combo, int startAfter, Match matches)
+{
+    const int count = combo.count();
+    const int first = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    for (int step = 0; step < count; ++step) {
+        const int index = (first + step) % count;
+        if (matches(combo.itemText(index))) return index;
+    }
+    return CB_ERR;
+}
+
+// Runs a change of the entries that must not choose an entry where none was chosen, nor touch
+// what the edit field shows: the toolkit selects the first entry of an empty list by itself.
+template <typename Change>
+void KeepingNoSelection(QComboBox& combo, Change change)
+{
+    const bool noSelection = combo.currentIndex() < 0;
+    const QString editText = combo.isEditable() ? combo.currentText() : QString();
+    change();
+    if (!noSelection) return;
+    combo.setCurrentIndex(-1);
+    if (combo.isEditable()) combo.setEditText(editText);
+}
+
+} // namespace
+
+ComboWidget::ComboWidget(bool editable, bool sorted, QWidget* parent) : QComboBox(parent), m_sorted(sorted)
 {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    if (QLineEdit* edit = lineEdit()) {
+        // The typed text is what the user typed: no completion from the entries, and neither
+        // Enter nor leaving the field chooses the entry that the text names.
+        edit->setCompleter(nullptr);
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+        connect(edit, &QLineEdit::textEdited, this, [this] { SendCommandToParent(this, CBN_EDITCHANGE); });
+    }
     connect(this, &QComboBox::activated, this, [this] { SendCommandToParent(this, CBN_SELCHANGE); });
 }
 
@@ -30,7 +69,8 @@ ComboWidget* CComboBox::Combo() const { return dynamic_cast<ComboWidget*>(m_hWnd
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    auto* combo = new ComboWidget((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN, parent ? parent->m_hWnd : nullptr);
+    auto* combo = new ComboWidget((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN, (style & CBS_SORT) != 0,
+                                  parent ? parent->m_hWnd : nullptr);
     SetControlId(combo, static_cast<int>(id));
     combo->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     if (!AttachCreated(combo)) {
@@ -46,15 +86,39 @@ int CComboBox::AddString(LPCSTR text)
 {
     ComboWidget* combo = Combo();
     if (!combo) return CB_ERR;
-    const QString item = QString::fromUtf8(text ? text : "");
+    const QString item = Text(text);
     int index = combo->count();
-    if (m_style & CBS_SORT) {
+    if (combo->IsSorted()) {
         index = 0;
         while (index < combo->count() && QString::compare(combo->itemText(index), item, Qt::CaseInsensitive) <= 0) ++index;
     }
-    combo->insertItem(index, item);
-    if (combo->isEditable() && combo->count() == 1) combo->setEditText(QString());
+    return InsertString(index, text);
+}
+
+int CComboBox::InsertString(int index, LPCSTR text)
+{
+    ComboWidget* combo = Combo();
+    if (!combo || index > combo->count()) return CB_ERR;
+    if (index < 0) index = combo->count();
+    KeepingNoSelection(*combo, [&] { combo->insertItem(index, Text(text)); });
     return index;
+}
+
+int CComboBox::DeleteString(UINT index)
+{
+    ComboWidget* combo = Combo();
+    if (!combo || static_cast<int>(index) >= combo->count()) return CB_ERR;
+    const int position = static_cast<int>(index);
+    if (position == combo->currentIndex()) {
+        // The chosen entry goes, and nothing is chosen in its place; the edit field keeps its text.
+        const QString editText = combo->currentText();
+        combo->setCurrentIndex(-1);
+        combo->removeItem(position);
+        if (combo->isEditable()) combo->setEditText(editText);
+    } else {
+        KeepingNoSelection(*combo, [&] { combo->removeItem(position); });
+    }
+    return combo->count();
 }
 
 int CComboBox::GetCount() const { return Combo() ? Combo()->count() : 0; }
@@ -63,9 +127,10 @@ int CComboBox::GetCurSel() const { return Combo() ? Combo()->currentIndex() : CB
 
 int CComboBox::SetCurSel(int index)
 {
-    if (!Combo() || index >= Combo()->count()) return CB_ERR;
-    Combo()->setCurrentIndex(index);
-    return index;
+    ComboWidget* combo = Combo();
+    if (!combo || index >= combo->count()) return CB_ERR;
+    combo->setCurrentIndex(index < 0 ? -1 : index);
+    return index < 0 ? CB_ERR : index;
 }
 
 void CComboBox::GetLBText(int index, CString& text) const
@@ -73,9 +138,30 @@ void CComboBox::GetLBText(int index, CString& text) const
     text = Combo() ? CString(Combo()->itemText(index).toStdString()) : CString();
 }
 
+int CComboBox::FindStringExact(int startAfter, LPCSTR text) const
+{
+    if (!Combo()) return CB_ERR;
+    const QString wanted = Text(text);
+    return FindFrom(*Combo(), startAfter,
+                    [&](const QString& entry) { return QString::compare(entry, wanted, Qt::CaseInsensitive) == 0; });
+}
+
+int CComboBox::SelectString(int startAfter, LPCSTR text)
+{
+    if (!Combo()) return CB_ERR;
+    const QString prefix = Text(text);
+    const int index =
+        FindFrom(*Combo(), startAfter, [&](const QString& entry) { return entry.startsWith(prefix, Qt::CaseInsensitive); });
+    if (index != CB_ERR) Combo()->setCurrentIndex(index);
+    return index;
+}
+
 void CComboBox::ResetContent()
 {
-    if (Combo()) Combo()->clear();
+    ComboWidget* combo = Combo();
+    if (!combo) return;
+    combo->clear();
+    if (combo->isEditable()) combo->setEditText(QString());
 }
 
 BOOL CComboBox::GetDroppedState() const { return Combo() && Combo()->IsDroppedDown(); }

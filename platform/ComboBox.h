@@ -1,6 +1,8 @@
 #pragma once
-// A combo box: a drop-down list, with an edit field or without. Opening and closing its list
-// are reported to the parent as CBN_DROPDOWN and CBN_CLOSEUP, a choice as CBN_SELCHANGE.
+// A combo box: a drop-down list, with an edit field or without, its entries sorted or kept in
+// the order they came. Opening and closing its list are reported to the parent as CBN_DROPDOWN
+// and CBN_CLOSEUP, a choice of the user's as CBN_SELCHANGE, and typing in the edit field as
+// CBN_EDITCHANGE; what the program changes itself is reported as nothing.
 
 #include "Wnd.h"
 
@@ -13,24 +15,36 @@ constexpr int CB_ERR = -1;
 
 class ComboWidget : public QComboBox {
 public:
-    ComboWidget(bool editable, QWidget* parent);
+    ComboWidget(bool editable, bool sorted, QWidget* parent);
     void showPopup() override;
     void hidePopup() override;
     bool IsDroppedDown() const { return m_droppedDown; }
+    bool IsSorted() const { return m_sorted; }
 
 private:
     bool m_droppedDown = false;
+    bool m_sorted = false;
 };
 
 class CComboBox : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
+    // Into a sorted combo at its place in the order (case aside), else at the end.
     int AddString(LPCSTR text);
+    // At `index` (-1: the end), sorted combo or not.
+    int InsertString(int index, LPCSTR text);
+    // Returns the number of entries left.
+    int DeleteString(UINT index);
     int GetCount() const;
     int GetCurSel() const;
+    // -1 clears the selection and the edit field.
     int SetCurSel(int index);
     void GetLBText(int index, CString& text) const;
+    // Searches from the entry after `startAfter` (-1: from the first) round to it, case aside:
+    // the first entry equal to the text, or beginning with it (SelectString also selects it).
+    int FindStringExact(int startAfter, LPCSTR text) const;
+    int SelectString(int startAfter, LPCSTR text);
     void ResetContent();
     BOOL GetDroppedState() const;
     void ShowDropDown(BOOL show = TRUE);

@@ -1,7 +1,9 @@
 #include "Dialog.h"
 
 #include "ActionEnd.h"
+#include "ControlIds.h"
 #include "DialogControls.h"
+#include "DialogDrag.h"
 #include "Menu.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
@@ -16,11 +18,12 @@
 
 namespace {
 
-// The window of a dialog: Enter, Escape and the close box become the dialog's commands, and
-// the controls that follow the dialog's size keep their distance to its right and bottom edge.
+// The window of a dialog: Enter presses its default button (IDOK when it has none), Escape and
+// the close box become IDCANCEL, and the controls that follow the dialog's size keep their
+// distance to its right and bottom edge.
 class DialogWidget : public QDialog {
 public:
-    explicit DialogWidget(QWidget* parent) : QDialog(parent) {}
+    DialogWidget(QWidget* parent, int defaultId) : QDialog(parent), m_defaultId(defaultId) {}
 
     void AddStretching(QWidget* control)
     {
@@ -31,7 +34,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Command(IDOK);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) PressDefaultButton();
         else if (event->key() == Qt::Key_Escape) Command(IDCANCEL);
         else QDialog::keyPressEvent(event);
     }
@@ -52,13 +55,33 @@ protected:
     }
 
 private:
-    void Command(int id) { SendMessage(this, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), 0); }
+    void Command(int id, QWidget* control = nullptr)
+    {
+        SendMessage(this, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    }
+    void PressDefaultButton()
+    {
+        QWidget* button = nullptr;
+        for (QWidget* child : findChildren<QWidget*>()) {
+            if (ControlIdOf(child) == m_defaultId) button = child;
+        }
+        if (!button || button->isEnabled()) Command(m_defaultId, button);
+    }
+
+    int m_defaultId;
 
     std::vector<QWidget*> m_stretching;
     std::vector<QSize> m_margins;
 };
 
 } // namespace
+
+void ShowDlgItems(const CWnd& dialog, std::initializer_list<int> ids, int nCmdShow)
+{
+    for (const int id : ids) {
+        if (CWnd* control = dialog.GetDlgItem(id)) control->ShowWindow(nCmdShow);
+    }
+}
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
 {
@@ -89,7 +112,11 @@ BOOL CDialog::CreateForModalRun()
     if (!layout || m_hWnd) return FALSE;
     m_bEnded = FALSE;
     m_nResult = 0;
-    auto* widget = new DialogWidget(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    int defaultId = IDOK;
+    for (const ControlTemplate& control : layout->controls) {
+        if (control.HasStyle("BS_DEFPUSHBUTTON")) defaultId = control.id;
+    }
+    auto* widget = new DialogWidget(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, defaultId);
     widget->setWindowTitle(QString::fromStdString(layout->caption.str()));
     if (layout->popup) widget->setWindowFlag(Qt::FramelessWindowHint);
     widget->resize(DialogUnitsToPixelsX(layout->width), DialogUnitsToPixelsY(layout->height));
@@ -99,6 +126,7 @@ BOOL CDialog::CreateForModalRun()
     }
     AttachCreated(widget);
     if (layout->menu) AttachTemplateMenu(*this, layout->menu);
+    EnableDialogDrag(widget, layout->drag);
     const ActionScope initialisation;
     try {
         OnInitDialog();

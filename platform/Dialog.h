@@ -11,10 +11,15 @@
 //       DECLARE_MESSAGE_MAP()
 //   };
 //
-// Enter sends the command IDOK and Escape or the close box IDCANCEL; a dialog without handlers
-// for them ends with IDOK (after taking its data back from the controls) or IDCANCEL.
+// Enter presses the template's default button (style BS_DEFPUSHBUTTON), or sends IDOK when it has none,
+// after the focused control's and the dialog's PreTranslateMessage have let it pass; Escape and
+// the close box send IDCANCEL. A dialog without handlers for IDOK and IDCANCEL ends with IDOK
+// (after taking its data back from the controls) or IDCANCEL. A template with drag="client" or
+// drag="anywhere" lets the user move the dialog by its client area.
 
 #include "Wnd.h"
+
+#include <initializer_list>
 
 class CDataExchange {
 public:
@@ -27,6 +32,9 @@ public:
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 // Moves a text between the control `id` and `value`, in the direction of the exchange.
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
+
+// Shows (SW_SHOW) or hides (SW_HIDE) a group of the dialog's controls together.
+void ShowDlgItems(const CWnd& dialog, std::initializer_list<int> ids, int nCmdShow);
 
 class CDialog : public CWnd {
 public:

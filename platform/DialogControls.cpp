@@ -6,6 +6,7 @@
 #include "TreeCtrl.h"
 #include "Wnd.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +32,19 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
     if (control.kind == "button" || control.kind == "picturebutton") {
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
+        button->setDefault(control.HasStyle("BS_DEFPUSHBUTTON"));
         QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommandToParent(button, BN_CLICKED); });
         widget = button;
+    } else if (control.kind == "checkbox") {
+        auto* box = new QCheckBox(text, dialog);
+        QObject::connect(box, &QCheckBox::clicked, box, [box] { SendCommandToParent(box, BN_CLICKED); });
+        widget = box;
     } else if (control.kind == "edit") {
         auto* edit = new QLineEdit(text, dialog);
         ReportEditChanges(edit);
         widget = edit;
     } else if (control.kind == "combobox" || control.kind == "droplist") {
-        widget = new ComboWidget(control.kind == "combobox", dialog);
+        widget = new ComboWidget(control.kind == "combobox", control.HasStyle("CBS_SORT"), dialog);
     } else if (control.kind == "listview") {
         widget = new ListView(dialog);
     } else if (control.kind == "groupbox") {
@@ -46,7 +52,12 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
     } else if (control.kind == "tree") {
         widget = CreateTreeWidget(dialog, TreeStyleOf(control));
     } else if (control.kind == "static") {
-        widget = new QLabel(text, dialog);
+        auto* label = new QLabel(text, dialog);
+        if (control.wordWrap) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        widget = label;
     }
     if (!widget) return nullptr;
     SetControlId(widget, control.id);

@@ -58,6 +58,21 @@ UINT MouseMessage(const QMouseEvent& mouse)
 
 } // namespace
 
+int ToolkitKey(UINT virtualKey)
+{
+    switch (virtualKey) {
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_SHIFT: return Qt::Key_Shift;
+    case VK_CONTROL: return Qt::Key_Control;
+    default: break;
+    }
+    const bool digit = virtualKey >= '0' && virtualKey <= '9';
+    return digit || (virtualKey >= 'A' && virtualKey <= 'Z') ? static_cast<int>(virtualKey) : 0;
+}
+
 QWidget* MessageWindowOf(QWidget* widget)
 {
     const auto found = g_messageWindows.find(widget);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr const char* kCommandId = "cofrinCommandId";
+// MF_GRAYED or MF_DISABLED of a disabled item; the toolkit only knows disabled.
+constexpr const char* kItemState = "cofrinItemState";
 
 // The window a menu reports its commands to: the top-level widget it belongs to.
 QWidget* CommandTarget(QWidget* menu)
@@ -43,6 +45,24 @@ private:
 
 QList<QAction*> Actions(HMENU menu) { return menu ? menu->actions() : QList<QAction*>(); }
 
+void SetItemState(QAction* action, UINT state)
+{
+    action->setProperty(kItemState, state);
+    action->setEnabled(state == MF_ENABLED);
+}
+
+QAction* FindCommand(HMENU menu, UINT id)
+{
+    for (QAction* action : Actions(menu)) {
+        if (action->menu()) {
+            if (QAction* inner = FindCommand(action->menu(), id)) return inner;
+        } else if (!action->isSeparator() && action->property(kCommandId).toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 void AddCommand(HMENU menu, QAction* action, UINT id)
 {
     action->setProperty(kCommandId, id);
@@ -67,7 +87,7 @@ QAction* AddItem(HMENU menu, UINT flags, UINT_PTR idOrPopup, const QString& text
         action = popup ? popup->addAction(text) : bar->addAction(text);
         AddCommand(menu, action, static_cast<UINT>(idOrPopup));
     }
-    action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
+    SetItemState(action, flags & (MF_GRAYED | MF_DISABLED));
     return action;
 }
 
@@ -130,6 +150,35 @@ BOOL CMenu::IsItemEnabled(int position) const
 {
     const QList<QAction*> actions = Actions(m_hMenu);
     return position >= 0 && position < actions.size() && actions[position]->isEnabled();
+}
+
+UINT CMenu::EnableMenuItem(UINT idOrPosition, UINT enable)
+{
+    QAction* item = nullptr;
+    if (enable & MF_BYPOSITION) {
+        const QList<QAction*> actions = Actions(m_hMenu);
+        if (idOrPosition < static_cast<UINT>(actions.size())) item = actions[static_cast<int>(idOrPosition)];
+    } else {
+        item = FindCommand(m_hMenu, idOrPosition);
+    }
+    if (!item) return static_cast<UINT>(-1);
+    const UINT before = item->property(kItemState).toUInt();
+    SetItemState(item, enable & (MF_GRAYED | MF_DISABLED));
+    return before;
+}
+
+BOOL CMenu::SetMenuInfo(LPCMENUINFO info)
+{
+    if (!m_hMenu || !info) return FALSE;
+    if ((info->fMask & MIM_BACKGROUND) && info->hbrBack) {
+        const COLORREF colour = info->hbrBack->colour;
+        m_hMenu->setStyleSheet(QStringLiteral("%1 { background-color: rgb(%2, %3, %4); }")
+                                   .arg(QString::fromLatin1(m_hMenu->metaObject()->className()))
+                                   .arg(GetRValue(colour))
+                                   .arg(GetGValue(colour))
+                                   .arg(GetBValue(colour)));
+    }
+    return TRUE;
 }
 
 BOOL AttachTemplateMenu(CWnd& window, int menuId)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -63,6 +64,8 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id)
     dialog.height = node.attribute("height").as_int();
     dialog.menu = node.attribute("menu").as_int();
     dialog.popup = node.attribute("popup").as_bool();
+    const std::string drag = node.attribute("drag").value();
+    dialog.drag = drag == "client" ? DialogDrag::Client : drag == "anywhere" ? DialogDrag::Anywhere : DialogDrag::None;
     for (pugi::xml_node control : node.children("control")) {
         ControlTemplate item;
         item.kind = control.attribute("kind").value();
@@ -75,6 +78,7 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id)
         item.visible = control.attribute("visible").as_bool(true);
         item.disabled = control.attribute("disabled").as_bool();
         item.stretch = control.attribute("stretch").as_bool();
+        item.wordWrap = control.attribute("wrap").as_bool();
         std::istringstream words(control.attribute("style").value());
         for (std::string word; words >> word;) item.styles.emplace_back(word);
         dialog.controls.push_back(item);

@@ -8,15 +8,26 @@
 #include <vector>
 
 struct ControlTemplate {
-    CString kind;        // "button", "picturebutton", "edit", "listview", "groupbox", "static", ...
+    CString kind;        // "button", "checkbox", "picturebutton", "edit", "combobox", "static", ...
     int id = -1;
     CString text;
     int x = 0, y = 0, width = 0, height = 0;
     bool visible = true;
     bool disabled = false;
     bool stretch = false; // follows the dialog's size: the control takes the room
-    std::vector<CString> styles; // the words of its "style", by their platform names ("TVS_EDITLABELS")
+    bool wordWrap = false; // wrap="true": a static whose text breaks into lines at its width
+    // The words of its "style", by their platform names: "TVS_EDITLABELS", "CBS_SORT" (a combo
+    // that keeps its entries in order, case aside), "BS_DEFPUSHBUTTON" (the button Enter presses).
+    std::vector<CString> styles;
     bool HasStyle(const char* name) const;
+};
+
+// Where a press of the left button starts moving the dialog with the mouse: drag="client" or
+// drag="anywhere" on the dialog.
+enum class DialogDrag {
+    None,
+    Client,   // the client area outside the controls (statics and group boxes let it through)
+    Anywhere, // also over every control
 };
 
 struct DialogTemplate {
@@ -27,6 +38,7 @@ struct DialogTemplate {
     int width = 0, height = 0;
     int menu = 0;
     bool popup = false; // a captionless pop-up
+    DialogDrag drag = DialogDrag::None;
     std::vector<ControlTemplate> controls;
 };
 

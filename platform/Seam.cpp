@@ -4,9 +4,11 @@
 
 #include "MessageBox.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStorageInfo>
 #include <QUrl>
@@ -23,6 +25,31 @@ UserSeam& RealSeam()
 }
 
 UserSeam* g_installed = nullptr;
+
+// A box of Yes and No cannot be escaped: neither Escape nor the close box answers No. Every
+// other box answers Escape and its close box with Cancel, or with its one button.
+class MessageBoxWidget : public QMessageBox {
+public:
+    explicit MessageBoxWidget(bool escapable) : m_escapable(escapable)
+    {
+        if (!escapable) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_escapable && event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_escapable) QMessageBox::closeEvent(event);
+        else event->ignore();
+    }
+
+private:
+    bool m_escapable;
+};
 
 } // namespace
 
@@ -42,7 +69,7 @@ CString UserSeam::SpecialFolderPath(int csidl)
 
 int UserSeam::ShowMessageBox(const CString& text, const CString& caption, unsigned int type)
 {
-    QMessageBox box;
+    MessageBoxWidget box((type & MB_TYPEMASK) != MB_YESNO);
     box.setWindowTitle(QString::fromStdString(caption.str()));
     box.setText(QString::fromStdString(text.str()));
     switch (EffectiveIcon(type)) {

@@ -13,10 +13,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -33,6 +35,26 @@ CWnd* WindowOfWidget(QWidget* widget)
 {
     const auto found = g_attached.find(widget);
     return found == g_attached.end() ? nullptr : found->second;
+}
+
+// Where the client area begins in a window's widget: under the menu bar the window carries.
+QPoint ClientOrigin(const QWidget* widget)
+{
+    const auto* bar = widget ? widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return bar && !bar->isHidden() ? QPoint(0, bar->height()) : QPoint();
+}
+
+// A window is placed in screen pixels with its frame, a control in its parent's client pixels.
+void PlaceWidget(QWidget* widget, std::optional<QPoint> position, std::optional<QSize> size)
+{
+    if (!widget) return;
+    if (widget->isWindow()) {
+        if (position) widget->move(*position);
+        if (size) widget->resize(*size - (widget->frameGeometry().size() - widget->size()));
+        return;
+    }
+    if (position) widget->move(*position + ClientOrigin(widget->parentWidget()));
+    if (size) widget->resize(*size);
 }
 
 } // namespace
@@ -354,9 +376,9 @@ void CWnd::GetWindowText(CString& text) const { text = GetWindowText(); }
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_hWnd) return FALSE;
-    const BOOL wasVisible = m_hWnd->isVisible();
+    const BOOL wasShown = !m_hWnd->isHidden();
     m_hWnd->setVisible(nCmdShow != SW_HIDE);
-    return wasVisible;
+    return wasShown;
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible(); }
@@ -371,7 +393,7 @@ BOOL CWnd::EnableWindow(BOOL enable)
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
-    if (m_hWnd) m_hWnd->setGeometry(x, y, width, height);
+    PlaceWidget(m_hWnd, QPoint(x, y), QSize(width, height));
 }
 
 void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
@@ -382,8 +404,8 @@ void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
 {
     if (!m_hWnd) return FALSE;
-    if (!(flags & SWP_NOMOVE)) m_hWnd->move(x, y);
-    if (!(flags & SWP_NOSIZE)) m_hWnd->resize(cx, cy);
+    PlaceWidget(m_hWnd, flags & SWP_NOMOVE ? std::nullopt : std::optional<QPoint>(QPoint(x, y)),
+                flags & SWP_NOSIZE ? std::nullopt : std::optional<QSize>(QSize(cx, cy)));
     if (flags & SWP_SHOWWINDOW) {
         m_hWnd->show();
         m_hWnd->raise();
@@ -394,7 +416,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
 
 void CWnd::GetClientRect(LPRECT rect) const
 {
-    *rect = m_hWnd ? RECT{0, 0, m_hWnd->width(), m_hWnd->height()} : RECT{};
+    *rect = m_hWnd ? RECT{0, 0, m_hWnd->width(), m_hWnd->height() - ClientOrigin(m_hWnd).y()} : RECT{};
     // A scroll area's client area ends where its scroll bars begin.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd)) {
         const QRect viewport = area->viewport()->geometry();
@@ -408,22 +430,41 @@ void CWnd::GetWindowRect(LPRECT rect) const
         *rect = RECT{};
         return;
     }
-    const QPoint origin = m_hWnd->mapToGlobal(QPoint(0, 0));
-    *rect = RECT{origin.x(), origin.y(), origin.x() + m_hWnd->width(), origin.y() + m_hWnd->height()};
+    const QRect frame = m_hWnd->isWindow() ? m_hWnd->frameGeometry()
+                                           : QRect(m_hWnd->mapToGlobal(QPoint(0, 0)), m_hWnd->size());
+    *rect = RECT{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
 }
 
 void CWnd::ScreenToClient(POINT* point) const
 {
     if (!m_hWnd) return;
-    const QPoint local = m_hWnd->mapFromGlobal(QPoint(point->x, point->y));
+    const QPoint local = m_hWnd->mapFromGlobal(QPoint(point->x, point->y)) - ClientOrigin(m_hWnd);
     *point = POINT{local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const
+{
+    POINT topLeft{rect->left, rect->top};
+    POINT bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 void CWnd::ClientToScreen(POINT* point) const
 {
     if (!m_hWnd) return;
-    const QPoint global = m_hWnd->mapToGlobal(QPoint(point->x, point->y));
+    const QPoint global = m_hWnd->mapToGlobal(QPoint(point->x, point->y) + ClientOrigin(m_hWnd));
     *point = POINT{global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(LPRECT rect) const
+{
+    POINT topLeft{rect->left, rect->top};
+    POINT bottomRight{rect->right, rect->bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    *rect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 CWnd* CWnd::SetFocus()

@@ -80,10 +80,14 @@ public:
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    // Client coordinates begin under the window's menu bar. A window's rectangle is in screen
+    // pixels with its frame; a control is placed in its parent's client pixels.
     void GetClientRect(LPRECT rect) const;
     void GetWindowRect(LPRECT rect) const;
     void ScreenToClient(POINT* point) const;
+    void ScreenToClient(LPRECT rect) const;
     void ClientToScreen(POINT* point) const;
+    void ClientToScreen(LPRECT rect) const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
 

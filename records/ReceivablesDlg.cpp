@@ -99,12 +99,11 @@ void CReceivablesDlg::FillCustomerTree()
 
 void CReceivablesDlg::ShowCustomerEditors(BOOL show)
 {
-    const int command = show ? SW_SHOW : SW_HIDE;
-    for (const int id : {IDC_RECEIVABLES_NAME_LABEL, IDC_RECEIVABLES_NAME, IDC_RECEIVABLES_INSTITUTION_LABEL,
-                         IDC_RECEIVABLES_INSTITUTION, IDC_RECEIVABLES_ACCOUNT_LABEL, IDC_RECEIVABLES_ACCOUNT,
-                         IDC_RECEIVABLES_AMOUNT_LABEL, IDC_RECEIVABLES_AMOUNT, IDC_RECEIVABLES_SAVE_CHANGES}) {
-        GetDlgItem(id)->ShowWindow(command);
-    }
+    ShowDlgItems(*this,
+                 {IDC_RECEIVABLES_NAME_LABEL, IDC_RECEIVABLES_NAME, IDC_RECEIVABLES_INSTITUTION_LABEL,
+                  IDC_RECEIVABLES_INSTITUTION, IDC_RECEIVABLES_ACCOUNT_LABEL, IDC_RECEIVABLES_ACCOUNT,
+                  IDC_RECEIVABLES_AMOUNT_LABEL, IDC_RECEIVABLES_AMOUNT, IDC_RECEIVABLES_SAVE_CHANGES},
+                 show ? SW_SHOW : SW_HIDE);
 }
 
 void CReceivablesDlg::ReadSiblings()

@@ -52,6 +52,8 @@ public:
         }
         const int answer = answers.front();
         answers.pop_front();
+        EXPECT_TRUE(CanAnswer(type, answer)) << "the box \"" << text.GetString() << "\" has no button " << answer
+                                             << " (a Yes/No box cannot be escaped)";
         return answer;
     }
 
@@ -123,6 +125,16 @@ public:
     std::vector<UINT> dialogs; // templates of the dialogs run, in order
 
 private:
+    static bool CanAnswer(unsigned int type, int answer)
+    {
+        switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: return answer == IDOK || answer == IDCANCEL;
+        case MB_YESNO: return answer == IDYES || answer == IDNO;
+        case MB_YESNOCANCEL: return answer == IDYES || answer == IDNO || answer == IDCANCEL;
+        default: return answer == IDOK;
+        }
+    }
+
     static void RunModalLoopOnce()
     {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
