@@ -19,15 +19,11 @@ constexpr const char* kStatuses[] = {"", "posted", "notpaid", "no entry", "clear
 // edit field, so that a save writes back what was there.
 void ShowStoredText(CComboBox& combo, const CString& text)
 {
-    for (int index = 0; index < combo.GetCount(); ++index) {
-        CString entry;
-        combo.GetLBText(index, entry);
-        if (entry == text) {
-            combo.SetCurSel(index);
-            return;
-        }
-    }
-    combo.SetWindowText(text);
+    const int index = combo.FindStringExact(-1, text);
+    CString entry;
+    if (index != CB_ERR) combo.GetLBText(index, entry);
+    if (index != CB_ERR && entry == text) combo.SetCurSel(index);
+    else combo.SetWindowText(text);
 }
 
 } // namespace
@@ -61,15 +57,9 @@ void CIncomedlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_INCOME_SAVE_EDIT, m_saveEditValues);
     DDX_Control(pDX, IDC_INCOME_SAVE_NEW, m_saveNewIncome);
     DDX_Control(pDX, IDC_INCOME_MONTH_LIST, m_monthList);
-    DDX_Control(pDX, IDC_INCOME_AMOUNT_LABEL, m_amountLabel);
     DDX_Control(pDX, IDC_INCOME_MONTH_AMOUNT, m_monthAmount);
-    DDX_Control(pDX, IDC_INCOME_DATE_LABEL, m_dateLabel);
     DDX_Control(pDX, IDC_INCOME_MONTH_DATE, m_monthDate);
-    DDX_Control(pDX, IDC_INCOME_STATUS_LABEL, m_statusLabel);
     DDX_Control(pDX, IDC_INCOME_MONTH_STATUS, m_monthStatus);
-    DDX_Control(pDX, IDC_INCOME_APPLY, m_apply);
-    DDX_Control(pDX, IDC_INCOME_APPLY_ALL, m_applyToAllMonths);
-    DDX_Control(pDX, IDC_INCOME_CANCEL_EDIT, m_cancelEdit);
 }
 
 BOOL CIncomedlg::OnInitDialog()
@@ -173,12 +163,11 @@ void CIncomedlg::FillAccounts(const IXMLDOMNodePtr& bank)
 
 void CIncomedlg::ShowMonthEditors(int nCmdShow)
 {
-    for (CWnd* control : {static_cast<CWnd*>(&m_amountLabel), static_cast<CWnd*>(&m_monthAmount),
-                          static_cast<CWnd*>(&m_dateLabel), static_cast<CWnd*>(&m_monthDate),
-                          static_cast<CWnd*>(&m_statusLabel), static_cast<CWnd*>(&m_monthStatus),
-                          &m_applyToAllMonths, &m_apply, &m_cancelEdit}) {
-        control->ShowWindow(nCmdShow);
-    }
+    ShowDlgItems(*this,
+                 {IDC_INCOME_AMOUNT_LABEL, IDC_INCOME_MONTH_AMOUNT, IDC_INCOME_DATE_LABEL, IDC_INCOME_MONTH_DATE,
+                  IDC_INCOME_STATUS_LABEL, IDC_INCOME_MONTH_STATUS, IDC_INCOME_APPLY_ALL, IDC_INCOME_APPLY,
+                  IDC_INCOME_CANCEL_EDIT},
+                 nCmdShow);
 }
 
 IXMLDOMNodePtr CIncomedlg::ClickedSource() const

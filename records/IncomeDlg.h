@@ -39,15 +39,9 @@ public:
     CWnd m_saveEditValues;
     CWnd m_saveNewIncome;
     CListCtrl m_monthList;
-    CWnd m_amountLabel;
     CEdit m_monthAmount;
-    CWnd m_dateLabel;
     CEdit m_monthDate;
-    CWnd m_statusLabel;
     CComboBox m_monthStatus;
-    CWnd m_apply;
-    CWnd m_applyToAllMonths;
-    CWnd m_cancelEdit;
 
     int m_nMonthRow = 0;
     int m_nIncomeRow = 0;

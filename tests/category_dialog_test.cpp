@@ -78,6 +78,8 @@ TEST_F(CategoryDialogTest, OpensFromTheMenuAndTheButtonWithEveryCategory)
                 Show(dialog);
                 EXPECT_EQ(dialog.GetWindowText(), "EDIT, ADD OR DELETE A CATEGORY");
                 EXPECT_EQ(Labels(dialog), (std::vector<CString>{"Household", "Utilities", "Food"}));
+                QTest::keyClick(Tree(dialog), Qt::Key_Return);
+                EXPECT_FALSE(dialog.IsModalEnded()) << "Enter never presses OK";
                 Click(dialog, IDCANCEL);
             });
             Command(window, command);

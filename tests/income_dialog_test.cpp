@@ -7,6 +7,7 @@
 #include "core/ChildText.h"
 #include "records/IncomeDlg.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
@@ -88,6 +89,15 @@ TEST_F(IncomeDialogTest, OpensFromTheMenuAndTheButtonWithTheTableOfSourcesAndTot
                 EXPECT_EQ(MonthCell(dialog, 12, 1), "");
                 EXPECT_EQ(Entries(dialog, IDC_INCOME_DAY_DATE),
                           (std::vector<CString>{"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+                EXPECT_EQ(Entries(dialog, IDC_INCOME_TYPE), (std::vector<CString>{"", "auto date", "auto day"}));
+                EXPECT_EQ(Entries(dialog, IDC_INCOME_MONTH_STATUS),
+                          (std::vector<CString>{"", "cleared", "no entry", "notpaid", "pending", "posted", "processing"}));
+                EXPECT_EQ(Entries(dialog, IDC_INCOME_INSTITUTION), (std::vector<CString>{"", "Credit Union", "First Bank"}));
+                EXPECT_EQ(Entries(dialog, IDC_INCOME_ACCOUNT), (std::vector<CString>{"", "", "Checking", "Savings"}));
+                // Every opening paints the table's header amber.
+                QHeaderView* header = dynamic_cast<QTableView*>(Income(dialog).m_incomeTable.m_hWnd)->horizontalHeader();
+                EXPECT_EQ(CWnd::FromHandlePermanent(header), &Income(dialog).m_header);
+                EXPECT_EQ(header->grab().toImage().pixelColor(2, 1), QColor(255, 192, 0));
                 EXPECT_TRUE(Shown(dialog, IDC_INCOME_SAVE_EDIT));
                 EXPECT_FALSE(Shown(dialog, IDC_INCOME_SAVE_NEW));
                 for (const int id : {IDC_INCOME_MONTH_AMOUNT, IDC_INCOME_MONTH_DATE, IDC_INCOME_MONTH_STATUS,
