@@ -310,6 +310,9 @@ TEST_F(IncomeDialogTest, SaveNewIncomePutsACopyWithoutAmountsBeforeItsSource)
             EXPECT_EQ(Entries(dialog, IDC_INCOME_ACCOUNT), (std::vector<CString>{"Checking"}));
             Choose(dialog, IDC_INCOME_ACCOUNT, "Checking");
             Type(dialog, IDC_INCOME_REPEATING, "200.00");
+            // A day chosen offers SAVE EDIT VALUES again, and the copy keeps its source's schedule.
+            Choose(dialog, IDC_INCOME_DAY_DATE, "Mon");
+            EXPECT_TRUE(Shown(dialog, IDC_INCOME_SAVE_EDIT));
             Click(dialog, IDC_INCOME_SAVE_NEW);
         });
     });
