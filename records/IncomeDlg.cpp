@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kMonths = 12;
-// The table's last month column; the source's total follows it.
+// The table's TOTAL column, after NAME and the twelve months.
 constexpr int kTotalColumn = 14;
 
 constexpr const char* kTypes[] = {"", "auto day", "auto date"};
@@ -70,7 +70,6 @@ BOOL CIncomedlg::OnInitDialog()
     m_nMonthRow = kNoRow;
     m_pIncomeNode = nullptr;
     FillIncomeLists();
-    m_incomeTable.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_UNDERLINECOLD);
     if (CHeaderCtrl* header = m_incomeTable.GetHeaderCtrl()) m_header.SubclassWindow(header->GetSafeHwnd());
     m_saveNewIncome.ShowWindow(SW_HIDE);
     return TRUE;
@@ -190,11 +189,10 @@ void CIncomedlg::OnClickIncomeTable(NMHDR* pNMHDR, LRESULT* pResult)
     m_saveEditValues.ShowWindow(SW_SHOW);
 
     const std::array<BSTR, 7>& cells = m_incomeCells[static_cast<size_t>(row)];
+    // A source without an institution must not take the one shown for the source before.
     const CString institution = BstrToAnsi(cells[1]);
-    if (institution != "0" && !institution.IsEmpty()) {
-        ShowStoredText(m_institution, institution);
-        if (const IXMLDOMNodePtr bank = FindInstitution(institution)) FillAccounts(bank);
-    }
+    ShowStoredText(m_institution, institution);
+    if (const IXMLDOMNodePtr bank = FindInstitution(institution)) FillAccounts(bank);
     ShowStoredText(m_account, BstrToAnsi(cells[2]));
     m_type.SetWindowText(BstrToAnsi(cells[3]));
     m_name.SetWindowText(m_incomeTable.GetItemText(row, 1));

@@ -121,7 +121,9 @@ TEST_F(IncomeDialogTest, AClickOnASourceFillsItsFieldsAndMonthsAsStored)
         IXMLDOMNodePtr ira = g_pYearDoc->selectSingleNode(L"//cofrin/income/name[@id='IRA Distribution']");
         ira->GetChild(0)->PutText(L"Old Bank");
         ira->GetChild(1)->PutText(L"Check");
+        g_pYearDoc->selectSingleNode(L"//cofrin/income/name[@id='Pension']")->GetChild(0)->PutText(L"");
         OpenIncome(window, [&](CDialog& dialog) {
+            ClickRow(dialog, IDC_INCOME_TABLE, kPension);
             ClickRow(dialog, IDC_INCOME_TABLE, kIra);
             EXPECT_EQ(Text(dialog, IDC_INCOME_NAME), "IRA Distribution");
             EXPECT_EQ(Text(dialog, IDC_INCOME_INSTITUTION), "Old Bank");
@@ -134,21 +136,24 @@ TEST_F(IncomeDialogTest, AClickOnASourceFillsItsFieldsAndMonthsAsStored)
             EXPECT_EQ(MonthCell(dialog, 0, 3), "posted");
             EXPECT_EQ(MonthCell(dialog, 0, 4), "1/1/2025");
             EXPECT_EQ(MonthCell(dialog, 11, 4), "12/1/2025");
-
-            ClickRow(dialog, IDC_INCOME_TABLE, kPension);
-            EXPECT_EQ(Text(dialog, IDC_INCOME_INSTITUTION), "First Bank");
-            EXPECT_EQ(Text(dialog, IDC_INCOME_ACCOUNT), "Checking");
-            EXPECT_EQ(Entries(dialog, IDC_INCOME_ACCOUNT), (std::vector<CString>{"Checking"})) << "First Bank's accounts";
-            EXPECT_EQ(MonthCell(dialog, 0, 2), "1500.00");
-            EXPECT_EQ(MonthCell(dialog, 2, 4), "0");
-
-            ClickRow(dialog, IDC_INCOME_TABLE, kIra);
             Click(dialog, IDC_INCOME_SAVE_EDIT);
             EXPECT_TRUE(dialog.IsModalEnded());
         });
+        EXPECT_EQ(SavedChild("IRA Distribution", 0), "Old Bank");
+        EXPECT_EQ(SavedChild("IRA Distribution", 1), "Check");
+
+        OpenIncome(window, [&](CDialog& dialog) {
+            ClickRow(dialog, IDC_INCOME_TABLE, kIra);
+            ClickRow(dialog, IDC_INCOME_TABLE, kPension);
+            EXPECT_EQ(Text(dialog, IDC_INCOME_INSTITUTION), "");
+            EXPECT_EQ(Text(dialog, IDC_INCOME_ACCOUNT), "Checking");
+            EXPECT_EQ(MonthCell(dialog, 0, 2), "1500.00");
+            EXPECT_EQ(MonthCell(dialog, 2, 4), "0");
+            Click(dialog, IDC_INCOME_SAVE_EDIT);
+        });
     });
-    EXPECT_EQ(SavedChild("IRA Distribution", 0), "Old Bank");
-    EXPECT_EQ(SavedChild("IRA Distribution", 1), "Check");
+    EXPECT_EQ(SavedChild("Pension", 0), "");
+    EXPECT_EQ(SavedChild("Pension", 1), "Checking");
 }
 
 TEST_F(IncomeDialogTest, AnErrorInsideTheDialogIsReportedByTheMainWindowsHandler)
