@@ -80,6 +80,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
     ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
     ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
+    ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
+    ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
 END_MESSAGE_MAP()
 
 CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableRegisterActions(); }

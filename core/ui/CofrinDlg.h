@@ -58,6 +58,7 @@ public:
     void OnReportsReceivableyeartodatetotals();
     void OnToolsMakenextyear();
     void OnManageReceivables();
+    void editExpense();
 
     CListCtrlEx m_list;
     CEdit m_edit;
