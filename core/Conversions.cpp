@@ -269,3 +269,13 @@ int DaysInMonth(int month, int year)
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : days[month - 1];
 }
+
+bool BeginsWithNumber(const CString& text)
+{
+    try {
+        CStringToFloat(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

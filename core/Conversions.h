@@ -22,6 +22,8 @@ int WideToInt(const BSTR& text);
 // when the number does not fit.
 double WideToFloat(const BSTR& text);
 double CStringToFloat(CString text);
+// Whether CStringToFloat reads the text without throwing, as postings read an amount.
+bool BeginsWithNumber(const CString& text);
 
 // Whole amount, a point and exactly two cent digits, one minus sign when negative. Throws
 // std::out_of_range for a value that is not finite.

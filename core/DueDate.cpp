@@ -1,6 +1,7 @@
 #include "core/DueDate.h"
 
 #include "core/Conversions.h"
+#include "platform/MessageBox.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -25,6 +26,14 @@ CString Piece(const CStringList& pieces, int index)
 } // namespace
 
 bool HasDatePieces(const CString& date) { return date.Find('/') >= 0; }
+
+bool IsDueDateAccepted(const CString& dueDate, bool emptyAllowed)
+{
+    if (dueDate == "0" || HasDatePieces(dueDate) || (emptyAllowed && dueDate.IsEmpty())) return true;
+    AfxMessageBox("The due date \"" + dueDate + "\" is not a date of the form month/day/year. Nothing was changed.",
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
 
 CString DueDateMonthsLater(const CString& date, int months)
 {

@@ -44,6 +44,18 @@ bool IsYearFileSentinel(const CString& name)
     return name == "no file for this year" || name == "not initialized" || name.Find("no entry for year ") == 0;
 }
 
+IXMLDOMNodePtr AppendTextElement(IXMLDOMNodePtr parent, const BSTR& name, const CString& text)
+{
+    IXMLDOMNodePtr element = g_pYearDoc->createElement(name);
+    element->PutText(CStringToBstr(text));
+    return parent->appendChild(element);
+}
+
+IXMLDOMNodePtr FindRegisterColumn(const CString& key)
+{
+    return g_pYearDoc->selectSingleNode(L"//cofrin/registercolumns/column[@column=$key]", {{"key", CStringToBstr(key)}});
+}
+
 void InsertRegisterColumn(CString key, CString title, int index)
 {
     const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
@@ -60,5 +72,20 @@ void InsertRegisterColumn(CString key, CString title, int index)
     const IXMLDOMNodeList renumbered = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
     for (long n = 12; n < renumbered.length(); ++n) {
         if (IXMLDOMNodePtr position = renumbered.item(n)->GetChild(3)) position->PutText(IntToBstr(static_cast<int>(n) + 1));
+    }
+}
+
+void DeleteRegisterColumn(CString key)
+{
+    const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+    long removed = 0;
+    while (removed < columns.length() && GetAttributeText(L"column", columns.item(removed)) != key) ++removed;
+    if (removed == columns.length()) return;
+    const IXMLDOMNodePtr column = columns.item(removed);
+    column->GetParentNode()->removeChild(column);
+
+    const IXMLDOMNodeList remaining = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+    for (long n = removed; n < remaining.length(); ++n) {
+        if (IXMLDOMNodePtr position = remaining.item(n)->GetChild(3)) position->PutText(IntToBstr(static_cast<int>(n) + 1));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Creating and loading documents, attributes, the master file's year lookup and the
-// insertion of a register balance column.
+// insertion and removal of a register balance column.
 
 #include "platform/Bstr.h"
 #include "platform/CString.h"
@@ -22,6 +22,14 @@ CString GetYearFileName(CString year);
 // opened as a file name.
 bool IsYearFileSentinel(const CString& name);
 
+// Appends to `parent` a new element of the year document holding `text`; returns it.
+IXMLDOMNodePtr AppendTextElement(IXMLDOMNodePtr parent, const BSTR& name, const CString& text);
+
+// The first register column keyed `key`; null when no column has it.
+IXMLDOMNodePtr FindRegisterColumn(const CString& key);
 // Inserts a "balance" column before column `index` of `registercolumns` and renumbers the
 // positions after it. Nothing is saved.
 void InsertRegisterColumn(CString key, CString title, int index);
+// Removes the first register column keyed `key` and renumbers the positions after it, so that
+// they run without a gap. A key that names no column removes nothing. Nothing is saved.
+void DeleteRegisterColumn(CString key);

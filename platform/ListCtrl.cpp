@@ -23,6 +23,15 @@ NMITEMACTIVATE ActivationAt(const CListCtrl& list, UINT code, LPARAM lParam, WPA
     return activation;
 }
 
+bool IsInClientArea(const CListCtrl& list, LPARAM lParam)
+{
+    RECT client;
+    list.GetClientRect(&client);
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
+}
+
 } // namespace
 
 CListCtrl::CListCtrl() = default;
@@ -50,7 +59,8 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
     UINT code = 0;
-    if (message == WM_LBUTTONUP) code = NM_CLICK;
+    // A press let go outside the list (a drag that moved the dialog) is no click.
+    if (message == WM_LBUTTONUP && IsInClientArea(*this, lParam)) code = NM_CLICK;
     else if (message == WM_LBUTTONDBLCLK) code = NM_DBLCLK;
     else if (message == WM_RBUTTONUP) code = NM_RCLICK;
     if (code != 0 && m_hWnd) {

@@ -305,6 +305,8 @@ void TreeWidget::mouseReleaseEvent(QMouseEvent* event)
         m_bDoubleClick = false;
         return;
     }
+    // A press let go outside the tree (a drag that moved the dialog) is no click.
+    if (!viewport()->rect().contains(event->position().toPoint())) return;
     QPointer<TreeWidget> alive(this);
     SendClick(this, NM_CLICK);
     // A click whose handler already opened (or was refused) a label opens nothing more.

@@ -29,15 +29,6 @@ constexpr int kCheckColumn = 7;
 
 constexpr const char* kStatuses[] = {"notpaid", "no entry", "cleared", "processing", "pending"};
 
-// A due date is "0" for none or month/day/year; anything else is refused before a write.
-bool IsDueDateAccepted(const CString& dueDate, bool emptyAllowed)
-{
-    if (dueDate == "0" || HasDatePieces(dueDate) || (emptyAllowed && dueDate.IsEmpty())) return true;
-    AfxMessageBox("The due date \"" + dueDate + "\" is not a date of the form month/day/year. Nothing was changed.",
-                  MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
 } // namespace
 
 void CReceivablesDlg::SetupMonthList()

@@ -46,17 +46,6 @@ CString NormaliseBlanks(const CString& text)
 
 CString WithCents(const CString& amount) { return amount.Find('.') < 0 ? amount + ".00" : amount; }
 
-// Read as the month's recalculation reads an amount.
-bool BeginsWithNumber(const CString& text)
-{
-    try {
-        CStringToFloat(text);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 void SetRecordChild(const IXMLDOMNodeList& record, int k, const CString& text)
 {
     IXMLDOMNodePtr child = record.item(k);

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog of a test template, built as a modal run builds it but not run: it keeps every
-// command its controls and menus send it, and takes them all itself (none ends it). The
+// command its controls and menus send it, and takes them all itself (none ends it), and keeps
+// the notifications of its controls. The
 // fixture builds one from the templates of tests/fixtures/controls-test-resources.xml.
 
 #include "platform/Dialog.h"
@@ -27,14 +28,31 @@ public:
         return codes;
     }
 
+    // The notification codes one control sent, in order.
+    std::vector<UINT> NotificationsOf(int id) const
+    {
+        std::vector<UINT> codes;
+        for (const auto& [from, code] : notifications) {
+            if (from == id) codes.push_back(code);
+        }
+        return codes;
+    }
+
     bool built = false;
     std::vector<std::pair<int, UINT>> commands; // the id and the notification code of each
+    std::vector<std::pair<int, UINT>> notifications;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM) override
     {
         commands.emplace_back(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        notifications.emplace_back(static_cast<int>(header->idFrom), header->code);
+        return CDialog::OnNotify(wParam, lParam, result);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "tests/TempFolder.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,18 @@ public:
         window.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
         QApplication::processEvents();
     }
+
+    // Puts a dialog on the (offscreen) screen, so that clicks and keys reach its controls.
+    static void Show(CDialog& dialog)
+    {
+        dialog.m_hWnd->show();
+        dialog.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
+    }
+
+    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    // A command of the dialog's menu bar.
+    static void Menu(CDialog& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 protected:
     static CString Title(CCofrinDlg& window) { return window.GetWindowText(); }

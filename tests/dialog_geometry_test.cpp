@@ -3,7 +3,11 @@
 
 #include "tests/CommandRecordingDialog.h"
 
+#include "platform/ListCtrl.h"
+
 #include <QAbstractScrollArea>
+
+#include <algorithm>
 #include <QMenuBar>
 #include <QTest>
 
@@ -17,6 +21,7 @@ constexpr int kList = 1057;
 constexpr int kOk = 1056;
 constexpr int kStatic = 1201;
 constexpr int kEdit = 1104;
+constexpr int kTree = 1013;
 
 class DialogGeometryTest : public ControlsTemplateTest {
 protected:
@@ -126,10 +131,14 @@ TEST_F(DialogGeometryTest, ADialogIsDraggedWhereItsTemplateSays)
         {"anywhere: an edit", kDraggedAnywhere, kEdit, drag, true},
         {"anywhere: a list", kDraggedAnywhere, kList, drag, true},
         {"anywhere: a button", kDraggedAnywhere, kOk, drag, true},
+        {"anywhere: a tree", kDraggedAnywhere, kTree, drag, true},
         {"not dragged: its background", kNotDragged, 0, drag, false},
     };
     for (const auto& c : cases) {
         CommandRecordingDialog& shown = Shown(c.templateId);
+        // A list tells its clicks only through its window object.
+        CListCtrl list;
+        list.SubclassDlgItem(kList, &shown);
         QWidget* target = c.pressedOn ? shown.GetDlgItem(c.pressedOn)->m_hWnd : shown.m_hWnd;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
         const QPoint at = c.pressedOn ? QPoint(5, 5) : QPoint(5, shown.m_hWnd->height() - 3);
@@ -142,6 +151,10 @@ TEST_F(DialogGeometryTest, ADialogIsDraggedWhereItsTemplateSays)
         const QPoint expected = c.moves ? c.moved : QPoint();
         EXPECT_EQ(CPoint(after.left - before.left, after.top - before.top), CPoint(expected.x(), expected.y())) << c.name;
         EXPECT_TRUE(shown.commands.empty()) << c.name << ": a drag clicks nothing";
+        if (c.pressedOn && c.moves) {
+            const std::vector<UINT> notes = shown.NotificationsOf(c.pressedOn);
+            EXPECT_EQ(std::count(notes.begin(), notes.end(), NM_CLICK), 0) << c.name << ": a drag is no click";
+        }
     }
 }
 

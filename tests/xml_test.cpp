@@ -363,3 +363,35 @@ TEST(InsertRegisterColumn, InsertsAtTwelveAndKeepsPositionsConsecutive)
                                              {{"key", L"Bob's \"Card\""}}));
     g_pYearDoc.reset();
 }
+
+struct ColumnDeletion {
+    const char* key;
+    std::vector<std::string> balanceKeys; // the columns from position 12 on, afterwards
+};
+
+class DeleteRegisterColumnCase : public ::testing::TestWithParam<ColumnDeletion> {};
+
+TEST_P(DeleteRegisterColumnCase, RemovesTheKeyedColumnAndClosesTheGap)
+{
+    g_pYearDoc = Load(COFRIN_FIXTURES "/example-year.xml");
+    DeleteRegisterColumn(GetParam().key);
+
+    const IXMLDOMNodeList columns = g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*");
+    std::vector<std::string> balanceKeys;
+    for (long n = 0; n < columns.length(); ++n) {
+        EXPECT_EQ(Text(columns.item(n)->GetChild(3)), CString(std::to_string(n + 1))) << "column " << n;
+        if (n >= 11) balanceKeys.push_back(GetAttributeText(L"column", columns.item(n)).str());
+    }
+    EXPECT_EQ(balanceKeys, GetParam().balanceKeys);
+    g_pYearDoc.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DeleteRegisterColumnCase,
+    ::testing::Values(
+        ColumnDeletion{"SAVINGS BANK", {"Visa", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
+        ColumnDeletion{"Visa", {"SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
+        ColumnDeletion{"VISA", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate",
+                                "Typeofentry"}},
+        ColumnDeletion{"' or '1'='1", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info",
+                                       "Accumulate", "Typeofentry"}}));
