@@ -39,6 +39,8 @@ std::optional<int> LeadingInteger(const CString& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+int ColumnWidthPixels(const CString& widthText) { return 6 * std::clamp(LeadingInteger(widthText).value_or(0), 0, 1000); }
+
 CString DayOfDate(const CString& date)
 {
     const auto pieces = SplitString(date, "/");

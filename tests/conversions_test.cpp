@@ -192,6 +192,18 @@ TEST(LeadingInteger, ReadsTheDecimalIntegerAtTheStartHeldToTheRangeOfInt)
     for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
 }
 
+TEST(ColumnWidthPixels, AreSixToACharacterHeldToWhatAColumnCanBeWide)
+{
+    const struct {
+        const char* width;
+        int pixels;
+    } cases[] = {
+        {"12", 72}, {" 6", 36}, {"1000", 6000}, {"2147483647", 6000}, {"99999999999", 6000},
+        {"-5", 0},  {"-2147483648", 0}, {"", 0}, {"wide", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ColumnWidthPixels(c.width), c.pixels) << c.width;
+}
+
 TEST(DueDateMonthsLater, MovesTheMonthOnAndWrapsIntoTheNextYear)
 {
     const struct {
