@@ -12,14 +12,15 @@ namespace {
 
 // The fewest cells a row has; more when the list has more columns or Info stands further right.
 constexpr int kMinimumRowWidth = 30;
+// No register has this many columns: an Info position beyond it widens no row.
+constexpr int kWidestRow = 1000;
 constexpr int kLineChildren = 12;
 
-// The grid column of child k of a line element.
-int LineChildColumn(int k, int info)
+// The grid column of child k of a line element; -1 when it falls outside a row of `width` cells.
+int LineChildColumn(int k, int info, size_t width)
 {
-    if (k == 0) return 2;
-    if (k <= 8) return k + 3;
-    return info + (k - 9);
+    const long long column = k == 0 ? 2 : k <= 8 ? k + 3 : static_cast<long long>(info) + (k - 9);
+    return column >= 0 && column < static_cast<long long>(width) ? static_cast<int>(column) : -1;
 }
 
 CString WeekdayOf(const CString& dayText)
@@ -37,7 +38,8 @@ IXMLDOMNodePtr MonthElement(const IXMLDOMDocumentPtr& document, const CString& m
 
 int CListCtrlEx::GridRowWidth(int info)
 {
-    return std::max({kMinimumRowWidth, GetColumnCount(), info + 3});
+    const int infoEnd = info >= 0 && info <= kWidestRow - 3 ? info + 3 : 0;
+    return std::max({kMinimumRowWidth, GetColumnCount(), infoEnd});
 }
 
 void CListCtrlEx::LoadMonthGrid(CString monthName)
@@ -52,7 +54,10 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
         const IXMLDOMNodePtr line = lines.item(i);
         GridRow& row = g_grid[static_cast<size_t>(i)];
         row[3].Format("%d", i + 1);
-        for (int k = 0; k < kLineChildren; ++k) row.at(static_cast<size_t>(LineChildColumn(k, info))) = CellText(ChildText(line, k));
+        for (int k = 0; k < kLineChildren; ++k) {
+            const int column = LineChildColumn(k, info, row.size());
+            if (column >= 0) row[static_cast<size_t>(column)] = CellText(ChildText(line, k));
+        }
         days[static_cast<size_t>(i)] = ChildText(line, 0);
     }
     // The weekday stands once per day, on the day's oldest (bottom) line.
