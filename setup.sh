@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds cofrin, then runs it ("run") or its
-# whole test suite ("test").
+# whole test suite ("test"): once as built, then once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-run}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpugixml-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev locales tzdata)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -24,6 +25,10 @@ cmake --build --preset default
 
 case "$mode" in
     run)  cd build/run && exec ../cofrin ;;
-    test) exec ctest --preset default ;;
+    test)
+        ctest --preset default
+        cmake --preset sanitize
+        cmake --build --preset sanitize
+        exec ctest --preset sanitize ;;
     *)    echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

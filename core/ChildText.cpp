@@ -2,7 +2,9 @@
 
 #include "core/Conversions.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -33,8 +35,11 @@ std::optional<int> LeadingInteger(const CString& text)
     while (*begin == ' ' || *begin == '\t') ++begin;
     const char* digits = begin + (*begin == '-' || *begin == '+' ? 1 : 0);
     if (!std::isdigit(static_cast<unsigned char>(*digits))) return std::nullopt;
-    return static_cast<int>(std::strtol(begin, nullptr, 10));
+    const long long value = std::strtoll(begin, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
+
+int ColumnWidthPixels(const CString& widthText) { return 6 * std::clamp(LeadingInteger(widthText).value_or(0), 0, 1000); }
 
 CString DayOfDate(const CString& date)
 {

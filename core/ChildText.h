@@ -19,8 +19,12 @@ inline bool IsBlank(const CString& text) { return text.IsEmpty() || text == " ";
 // What the grid shows for a stored text.
 inline CString CellText(const CString& text) { return text.IsEmpty() ? CString(" ") : text; }
 
-// The decimal integer at the start of the text after blanks; none without a digit there.
+// The decimal integer at the start of the text after blanks, held to the range of int; none
+// without a digit there.
 std::optional<int> LeadingInteger(const CString& text);
+// A register column's width text (characters, six pixels each) as list pixels, held to what a
+// column can be wide: 0 to 1000 characters.
+int ColumnWidthPixels(const CString& widthText);
 // The day piece of a month/day/year date; empty when the date has none.
 CString DayOfDate(const CString& date);
 

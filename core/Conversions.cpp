@@ -8,10 +8,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <cstdio>
 #include <cwchar>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -39,6 +38,25 @@ long long FractionCents(const std::string& digitsAfterPoint)
     return cents;
 }
 
+// Dollars beyond this do not fit a count of cents that two amounts can be subtracted in.
+constexpr long long kMostWholeDollars = 999'999'999'999'999;
+
+// The whole dollars at the start of the text as the C library's atoll reads them (0 when none),
+// refused when they are too many to count in cents.
+long long WholeDollars(const std::string& text)
+{
+    size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos) return 0;
+    const bool negative = text[at] == '-';
+    if (text[at] == '-' || text[at] == '+') ++at;
+    long long dollars = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+        dollars = dollars * 10 + (text[at] - '0');
+        if (dollars > kMostWholeDollars) throw std::out_of_range("amount has too many dollars");
+    }
+    return negative ? -dollars : dollars;
+}
+
 long long MoneyTextToCents(const CString& text)
 {
     if (text.IsEmpty()) throw CInvalidArgException();
@@ -49,21 +67,86 @@ long long MoneyTextToCents(const CString& text)
     const size_t first = s.find_first_not_of(" \t");
     const bool negative = first != std::string::npos && s[first] == '-';
     const long long cents = FractionCents(fraction);
-    return std::atoll(whole.c_str()) * 100 + (negative ? -cents : cents);
+    return WholeDollars(whole) * 100 + (negative ? -cents : cents);
 }
 
+bool IsBlankChar(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The decimal number at the start of the text, after blanks: a sign, digits with at most one
+// point, and an exponent; "inf", "nan" and hexadecimal forms are no number. Empty when none;
+// a leading plus sign is left out.
+std::string DecimalPrefix(const BSTR& text)
+{
+    size_t at = 0;
+    while (at < text.size() && IsBlankChar(text[at])) ++at;
+    std::string number;
+    if (at < text.size() && (text[at] == L'-' || text[at] == L'+')) {
+        if (text[at] == L'-') number += '-';
+        ++at;
+    }
+    if (at + 1 < text.size() && text[at] == L'0' && (text[at + 1] == L'x' || text[at + 1] == L'X')) return {};
+    bool digits = false;
+    for (; at < text.size() && IsDigit(text[at]); ++at, digits = true) number += static_cast<char>(text[at]);
+    if (at < text.size() && text[at] == L'.') {
+        number += '.';
+        for (++at; at < text.size() && IsDigit(text[at]); ++at, digits = true) number += static_cast<char>(text[at]);
+    }
+    if (!digits) return {};
+    if (at < text.size() && (text[at] == L'e' || text[at] == L'E')) {
+        size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == L'-' || text[exponent] == L'+')) ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            number += 'e';
+            if (text[at + 1] == L'-') number += '-';
+            for (; exponent < text.size() && IsDigit(text[exponent]); ++exponent) number += static_cast<char>(text[exponent]);
+        }
+    }
+    return number;
+}
+
+void RequireFinite(double value)
+{
+    if (!std::isfinite(value)) throw std::out_of_range("amount is not finite");
+}
+
+// Weekdays and dates counted in days from 1 January 1970 of the Gregorian calendar, so that no
+// time zone, daylight saving or clock range comes into them.
+long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+long long DaysFromCivil(long long year, int month, int day)
+{
+    year -= month <= 2;
+    const long long era = FloorDiv(year, 400);
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+long long YearOfDays(long long days)
+{
+    const long long shifted = days + 719468;
+    const long long era = FloorDiv(shifted, 146097);
+    const long long dayOfEra = shifted - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long monthIndex = (5 * dayOfYear + 2) / 153;
+    return yearOfEra + era * 400 + (monthIndex >= 10);
+}
+
+// A day past the month's end rolls into the next month, a month past December into the next
+// year; -1 when the date's year does not fit the C library's time record.
 int WeekdayOf(int day, int month, int year)
 {
-    std::tm date{};
-    date.tm_mday = day;
-    date.tm_mon = month - 1;
-    date.tm_year = year - 1900;
-    date.tm_isdst = 0;
-    const std::time_t when = std::mktime(&date);
-    if (when == static_cast<std::time_t>(-1)) return -1;
-    std::tm local{};
-    if (!localtime_r(&when, &local)) return -1;
-    return local.tm_wday;
+    const long long monthIndex = static_cast<long long>(month) - 1;
+    const long long firstYear = year + FloorDiv(monthIndex, 12);
+    const int firstMonth = static_cast<int>(monthIndex - FloorDiv(monthIndex, 12) * 12) + 1;
+    const long long days = DaysFromCivil(firstYear, firstMonth, 1) + day - 1;
+    const long long yearSince1900 = YearOfDays(days) - 1900;
+    if (yearSince1900 < INT_MIN || yearSince1900 > INT_MAX) return -1;
+    return static_cast<int>(days + 4 - FloorDiv(days + 4, 7) * 7);
 }
 
 } // namespace
@@ -74,9 +157,10 @@ BSTR IntToBstr(int value) { return std::to_wstring(value); }
 
 BSTR FloatToBstr(double value)
 {
-    CString text;
-    text.Format("%f", value);
-    return CStringToBstr(text);
+    RequireFinite(value);
+    char digits[400];
+    char* const end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
+    return BSTR(digits, end);
 }
 
 CString BstrToAnsi(const BSTR& text) { return CString(WideToUtf8(text)); }
@@ -92,12 +176,11 @@ int WideToInt(const BSTR& text)
 
 double WideToFloat(const BSTR& text)
 {
-    const wchar_t* begin = text.c_str();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double value = std::wcstod(begin, &end);
-    if (end == begin) throw std::invalid_argument("invalid stof argument");
-    if (errno == ERANGE) throw std::out_of_range("stof argument out of range");
+    const std::string number = DecimalPrefix(text);
+    if (number.empty()) throw std::invalid_argument("invalid stof argument");
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
+        throw std::out_of_range("stof argument out of range");
     return value;
 }
 
@@ -105,6 +188,7 @@ double CStringToFloat(CString text) { return WideToFloat(CStringToBstr(std::move
 
 CString AmountToText(double value)
 {
+    RequireFinite(value);
     double whole = 0;
     const double fraction = std::modf(value, &whole);
     long long cents = std::llround(std::fabs(fraction) * 100.0);
@@ -120,12 +204,20 @@ CString AmountToText(double value)
     if (magnitude < 1e18) {
         end = std::to_chars(end, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
     } else {
-        end += std::snprintf(end, static_cast<size_t>(digits + sizeof digits - end), "%.0f", magnitude);
+        end = std::to_chars(end, digits + sizeof digits, magnitude, std::chars_format::fixed, 0).ptr;
     }
     *end++ = '.';
     *end++ = static_cast<char>('0' + cents / 10);
     *end++ = static_cast<char>('0' + cents % 10);
     return CString(digits, static_cast<int>(end - digits));
+}
+
+CString ShortAmountText(double value)
+{
+    CString text = AmountToText(value);
+    text.TrimRight('0');
+    text.TrimRight('.');
+    return text;
 }
 
 CString SubtractAmounts(CString a, CString b)

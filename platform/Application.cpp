@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -34,7 +35,12 @@ bool IsHookMessage(UINT message)
 
 } // namespace
 
-AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Qt takes the C library's locale from the environment; numbers in the files are written
+    // with a point in every one of them.
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 bool AfxApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -2,7 +2,8 @@
 // The toolkit application the window layer needs: every key and mouse event is offered to
 // PreTranslateMessage before the toolkit acts on it, and the thread's message hooks see each
 // input and focus event after its widget has handled it. Each event is one user action (see
-// ActionEnd.h). No exception leaves an event handler into the toolkit's event loop.
+// ActionEnd.h). No exception leaves an event handler into the toolkit's event loop. The C
+// library's numbers keep the point whatever the user's locale.
 
 #include <QApplication>
 

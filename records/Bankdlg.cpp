@@ -120,7 +120,7 @@ void CBankdlg::ShowRegisterColumnLayout()
     m_columnList.InsertColumn(0, "", LVCFMT_LEFT, 1);
     for (long k = 0; k < columns.length(); ++k) {
         const IXMLDOMNodePtr column = columns.item(k);
-        const int width = 6 * LeadingInteger(ChildText(column, 1)).value_or(0);
+        const int width = ColumnWidthPixels(ChildText(column, 1));
         if (k == 0) m_columnList.InsertColumn(1, "DAY", LVCFMT_LEFT, 50);
         else if (k == 1) m_columnList.InsertColumn(2, "DATE", LVCFMT_LEFT, width);
         else if (k == 2) m_columnList.InsertColumn(3, "ITEM", LVCFMT_LEFT, 50);

@@ -2,12 +2,12 @@
 
 #include "core/ui/CofrinDlg.h"
 
+#include "core/ChildText.h"
 #include "core/RuntimeError.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "register/RegisterColours.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -18,7 +18,7 @@ COLORREF AmountText(int column) { return column == kAmountListColumn ? Red : Bla
 
 COLORREF WhiteAmountText(int column) { return column == kAmountListColumn ? White : Black; }
 
-COLORREF DayColour(const GridRow& row) { return std::atoi(row.at(2)) % 2 != 0 ? OddDayKhaki : EvenDayCyan; }
+COLORREF DayColour(const GridRow& row) { return LeadingInteger(row.at(2)).value_or(0) % 2 != 0 ? OddDayKhaki : EvenDayCyan; }
 
 const CString& Cell(const GridRow& row, int column)
 {

@@ -43,15 +43,15 @@ void CCofrinDlg::AddcofrinColumns()
         for (long k = 0; k < columns.length(); ++k) {
             const IXMLDOMNodePtr column = columns.item(k);
             const int position = ChildNumber(column, 3);
-            const int width = ChildNumber(column, 1);
+            const int width = ColumnWidthPixels(ChildText(column, 1));
             if (k == 0) {
-                m_list.InsertColumn(1, "DAY", LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(1, "DAY", LVCFMT_LEFT, width);
             } else if (k == 1) {
-                m_list.InsertColumn(2, "DATE", LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(2, "DATE", LVCFMT_LEFT, width);
             } else if (k == 2) {
                 m_list.InsertColumn(3, "ITEM", LVCFMT_LEFT, 50);
             } else {
-                m_list.InsertColumn(position, ChildText(column, 0), LVCFMT_LEFT, 6 * width);
+                m_list.InsertColumn(position, ChildText(column, 0), LVCFMT_LEFT, width);
                 if (ChildText(column, 2) == "outstanding check") m_nOutstandingCol = position;
             }
             m_list.SetDefaultEditor(&m_edit);

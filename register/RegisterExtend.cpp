@@ -8,6 +8,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// How far line 1 reaches: a day that no month has counts as no day yet, so that the month gets
+// two lines for each of its days and never more.
+int LastDayOfLineOne(const IXMLDOMNodeList& lines)
+{
+    if (lines.length() == 0) return 0;
+    const int day = LeadingInteger(ChildText(lines.item(0), 0)).value_or(0);
+    return day >= 1 && day <= 31 ? day : 0;
+}
+
+} // namespace
+
 void CListCtrlEx::UpdateMonth(int day)
 {
     const int wanted = day == -1 ? Seam().Today().day : day;
@@ -15,7 +28,7 @@ void CListCtrlEx::UpdateMonth(int day)
 
     const IXMLDOMNodeList lines = GetMonthLines(g_strMonthName);
     const bool hadLines = lines.length() > 0;
-    const int lastDay = hadLines ? LeadingInteger(ChildText(lines.item(0), 0)).value_or(0) : 0;
+    const int lastDay = LastDayOfLineOne(lines);
 
     if (target > lastDay) {
         for (int d = lastDay + 1; d <= target; ++d) {

@@ -14,6 +14,8 @@ namespace {
 
 // The fewest cells a row has; more when the list has more columns or Info stands further right.
 constexpr int kMinimumRowWidth = 30;
+// No register has this many columns: an Info position beyond it widens no row.
+constexpr int kWidestRow = 1000;
 constexpr int kLineChildren = 12;
 
 CString WeekdayOf(const CString& dayText)
@@ -31,7 +33,8 @@ IXMLDOMNodePtr MonthElement(const IXMLDOMDocumentPtr& document, const CString& m
 
 int CListCtrlEx::GridRowWidth(int info)
 {
-    return std::max({kMinimumRowWidth, GetColumnCount(), info + 3});
+    const int infoEnd = info >= 0 && info <= kWidestRow - 3 ? info + 3 : 0;
+    return std::max({kMinimumRowWidth, GetColumnCount(), infoEnd});
 }
 
 void CListCtrlEx::LoadMonthGrid(CString monthName)
@@ -52,7 +55,8 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
             if (k == kLineChildren) break;
             const CString text = BstrToAnsi(child->GetText());
             if (k == 0) days[static_cast<size_t>(i)] = text;
-            row.at(static_cast<size_t>(LineChildColumn(k++, info))) = CellText(text);
+            const int column = LineChildColumn(k++, info, row.size());
+            if (column >= 0) row[static_cast<size_t>(column)] = CellText(text);
         }
     }
     // The weekday stands once per day, on the day's oldest (bottom) line.

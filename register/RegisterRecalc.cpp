@@ -8,21 +8,9 @@
 #include "core/ChildText.h"
 #include "register/GridCell.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
-
-// The opening row's short form: cents kept, trailing zeros and a bare point dropped
-// (1234.5, 80, 123456.78).
-CString OpeningText(double value)
-{
-    CString text;
-    text.Format("%.2f", value);
-    text.TrimRight('0');
-    text.TrimRight('.');
-    return text == "-0" ? CString("0") : text;
-}
 
 bool IsTransferWord(const CString& expense)
 {
@@ -94,12 +82,12 @@ void CListCtrlEx::WriteOpeningRow(int n)
 {
     for (const BankRec& bank : m_banks) {
         for (const AccountRec& account : bank.accounts) {
-            if (account.HasRegister()) GridCell(n, account.regCol) = OpeningText(account.regValue);
-            if (account.HasBank()) GridCell(n, account.bankCol) = OpeningText(account.bankValue);
+            if (account.HasRegister()) GridCell(n, account.regCol) = ShortAmountText(account.regValue);
+            if (account.HasBank()) GridCell(n, account.bankCol) = ShortAmountText(account.bankValue);
         }
     }
     for (const CardRec& card : m_cards) {
-        if (card.HasColumn()) GridCell(n, card.column) = OpeningText(card.opening);
+        if (card.HasColumn()) GridCell(n, card.column) = ShortAmountText(card.opening);
     }
 }
 
@@ -220,6 +208,9 @@ void CListCtrlEx::RecalcMonth(CString monthName)
 void CListCtrlEx::FindOutstandingCheckColumn()
 {
     for (const IXMLDOMNodePtr& column : g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*")) {
-        if (ChildText(column, 2) == "outstanding check") m_nOutstandingCol = WideToInt(CStringToBstr(ChildText(column, 3))) - 1;
+        if (ChildText(column, 2) != "outstanding check") continue;
+        // A position below 1 names no list column.
+        const int position = WideToInt(CStringToBstr(ChildText(column, 3)));
+        m_nOutstandingCol = position >= 1 ? position - 1 : -1;
     }
 }

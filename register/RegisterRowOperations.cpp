@@ -152,7 +152,8 @@ void CListCtrlEx::OnRowoperationsDelete(BSTR type)
         const CString typeText = BstrToAnsi(type);
         for (int k = kFirstValueChild; k <= kLastValueChild; ++k) {
             SetChildText(line, k, "");
-            GridCell(m_row, LineChildColumn(k, g_colInfo)) = CellText("");
+            const int column = LineChildColumn(k, g_colInfo, g_grid.at(static_cast<size_t>(m_row)).size());
+            if (column >= 0) GridCell(m_row, column) = CellText("");
         }
         SetChildText(line, 11, typeText);
         GridCell(m_row, g_colTypeofentry) = typeText;

@@ -101,7 +101,7 @@ void CRecurringDlg::BuildMonthlyExpenseReport()
             std::vector<CString> line{"  ", row[1]};
             const IXMLDOMNodePtr months = RequiredChild(entry, 7);
             for (int m = 0; m < 12; ++m) {
-                row[static_cast<size_t>(2 + m)] = AmountOrZero(RequiredChildText(RequiredChild(months, m), 1));
+                row[static_cast<size_t>(2 + m)] = AmountTextOrZero(RequiredChildText(RequiredChild(months, m), 1));
                 line.push_back(row[static_cast<size_t>(2 + m)]);
             }
             m_expenseRows.push_back(row);
@@ -123,7 +123,7 @@ void CRecurringDlg::BuildYearEndReport()
         for (const IXMLDOMNodePtr& entry : ExpenseEntries(category)) {
             const IXMLDOMNodePtr months = RequiredChild(entry, 7);
             double total = 0;
-            for (int m = 0; m < 12; ++m) total += CStringToFloat(AmountOrZero(RequiredChildText(RequiredChild(months, m), 1)));
+            for (int m = 0; m < 12; ++m) total += CStringToFloat(AmountTextOrZero(RequiredChildText(RequiredChild(months, m), 1)));
             m_expenseRows.push_back(Row{blank, IdOf(entry), AmountToText(total), blank});
         }
     }

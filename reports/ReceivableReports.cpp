@@ -12,7 +12,7 @@ IXMLDOMNodeList Customers() { return g_pYearDoc->selectNodes(L"//cofrin/receivab
 // Adds the amounts of a month element's revenue entries to `sum`, in their order.
 void AddMonth(double& sum, const IXMLDOMNodePtr& month)
 {
-    for (const IXMLDOMNodePtr& entry : month->GetChildNodes()) sum += CStringToFloat(AmountOrZero(RequiredChildText(entry, 1)));
+    for (const IXMLDOMNodePtr& entry : month->GetChildNodes()) sum += CStringToFloat(AmountTextOrZero(RequiredChildText(entry, 1)));
 }
 
 } // namespace

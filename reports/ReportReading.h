@@ -5,6 +5,6 @@
 #include "core/Conversions.h"
 
 // An amount as the expense and receivable reports count it: "$" and nothing stand for 0.
-inline CString AmountOrZero(const CString& text) { return text.IsEmpty() || text == "$" ? CString("0") : text; }
+inline CString AmountTextOrZero(const CString& text) { return text.IsEmpty() || text == "$" ? CString("0") : text; }
 
 inline CString IdOf(const IXMLDOMNodePtr& node) { return BstrToAnsi(node->GetAttribute(L"id")); }

@@ -1,9 +1,13 @@
+#include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/DueDate.h"
 #include "platform/AfxExceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +35,28 @@ TEST(AmountToText, WritesTwoCentDigitsAndOneSign)
     for (const auto& c : cases) EXPECT_EQ(AmountToText(c.value), c.text) << c.value;
 }
 
+TEST(AmountToText, WritesNoTextForAValueThatIsNotFinite)
+{
+    for (const double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_THROW(AmountToText(value), std::out_of_range) << value;
+        EXPECT_THROW(ShortAmountText(value), std::out_of_range) << value;
+        EXPECT_THROW(FloatToBstr(value), std::out_of_range) << value;
+    }
+    EXPECT_EQ(AmountToText(1e20), "100000000000000000000.00");
+}
+
+TEST(ShortAmountText, RoundsHalfACentAwayFromZeroAndDropsTrailingZeros)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.125, "0.13"}, {-0.625, "-0.63"}, {1234.5, "1234.5"}, {80, "80"},
+        {0, "0"},        {-0.004, "0"},     {123456.78, "123456.78"}, {-2.999, "-3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortAmountText(c.value), c.text) << c.value;
+}
+
 TEST(SubtractAmounts, GivesSecondMinusFirst)
 {
     const struct {
@@ -43,16 +69,21 @@ TEST(SubtractAmounts, GivesSecondMinusFirst)
         {"12", "13", "1.00"},        {"0", "123.45", "123.45"},    {"460.00", "500.1", "40.10"},
         {"-1.50", "0", "1.50"},      {"-1.-50", "0", "1.50"},      {"-0.50", "0.00", ".50"},
         {"0.00", ".50", ".50"},      {"200000.01", "0", "-200000.01"},
+        // Texts that are no decimal amount count as no dollars, as "abc" does.
+        {"0x1A", "1.00", "1.00"},    {"inf", "1.00", "1.00"},   {"abc", "1.00", "1.00"},
+        {"999999999999999.99", "0", "-999999999999999.99"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SubtractAmounts(c.a, c.b), c.result) << c.a << " from " << c.b;
     }
 }
 
-TEST(SubtractAmounts, EmptyTextIsAnInvalidArgument)
+TEST(SubtractAmounts, EmptyTextIsAnInvalidArgumentAndTooManyDollarsOutOfRange)
 {
     EXPECT_THROW(SubtractAmounts("", "1.00"), CInvalidArgException);
     EXPECT_THROW(SubtractAmounts("1.00", ""), CInvalidArgException);
+    EXPECT_THROW(SubtractAmounts("1000000000000000.00", "0"), std::out_of_range);
+    EXPECT_THROW(SubtractAmounts("0", "-99999999999999999999999.00"), std::out_of_range);
 }
 
 TEST(SplitString, EndsWithOneEmptyPieceAndSkipsDelimiterRuns)
@@ -65,17 +96,25 @@ TEST(SplitString, EndsWithOneEmptyPieceAndSkipsDelimiterRuns)
     EXPECT_EQ(Pieces("a b,c", " ,"), (std::vector<CString>{"a", "b", "c", ""}));
 }
 
-TEST(WideToFloat, ReadsTheLongestNumberPrefix)
+TEST(WideToFloat, ReadsTheLongestDecimalPrefix)
 {
-    EXPECT_DOUBLE_EQ(WideToFloat(L"12.5x"), 12.5);
-    EXPECT_DOUBLE_EQ(WideToFloat(L"  -3.25"), -3.25);
-    EXPECT_DOUBLE_EQ(WideToFloat(L"200000.01"), 200000.01);
+    const struct {
+        const wchar_t* text;
+        double value;
+    } cases[] = {
+        {L"12.5x", 12.5}, {L"  -3.25", -3.25}, {L"200000.01", 200000.01}, {L"12 13", 12},
+        {L"1e2", 100},    {L"+5", 5},          {L".5", 0.5},              {L"5.", 5},
+        {L"1e", 1},       {L"2E+2x", 200},     {L"1.5e-1", 0.15},         {L"10x1A", 10},
+        {L"1,5", 1},      {L"\t7", 7},         {L"-0", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(WideToFloat(c.text), c.value) << WideToUtf8(c.text);
     EXPECT_DOUBLE_EQ(CStringToFloat("12 13"), 12);
 }
 
 TEST(WideToFloat, RaisesTheStandardExceptionsWithTheirMessages)
 {
-    for (const wchar_t* text : {L"", L"abc", L"  ", L"-"}) {
+    for (const wchar_t* text : {L"", L"abc", L"  ", L"-", L".", L"e5", L"inf", L"Info", L"Infinity 5", L"-infinity",
+                                L"nan", L"+nan", L"NAN(1)", L"0x1A", L"-0x1A", L"0X1p3", L"0x"}) {
         try {
             WideToFloat(text);
             ADD_FAILURE() << "no exception";
@@ -83,11 +122,13 @@ TEST(WideToFloat, RaisesTheStandardExceptionsWithTheirMessages)
             EXPECT_STREQ(error.what(), "invalid stof argument");
         }
     }
-    try {
-        WideToFloat(L"1e999");
-        ADD_FAILURE() << "no exception";
-    } catch (const std::out_of_range& error) {
-        EXPECT_STREQ(error.what(), "stof argument out of range");
+    for (const wchar_t* text : {L"1e999", L"1e400", L"-1e400", L"1e-400"}) {
+        try {
+            WideToFloat(text);
+            ADD_FAILURE() << "no exception for " << WideToUtf8(text);
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "stof argument out of range");
+        }
     }
 }
 
@@ -99,6 +140,8 @@ TEST(NumberTexts, PrintAndReadIntegersAndFloats)
     EXPECT_EQ(WideToInt(L"  17abc"), 17);
     EXPECT_EQ(WideToInt(L"-5"), -5);
     EXPECT_EQ(WideToInt(L"x"), 0);
+    EXPECT_EQ(WideToInt(L"0x1A"), 0);
+    EXPECT_EQ(WideToInt(L"99999999999"), INT_MAX);
     EXPECT_EQ(BstrToAnsi(CStringToBstr("Café 'Joe'")), "Café 'Joe'");
 }
 
@@ -125,11 +168,40 @@ TEST(DayOfWeek, NamesTheWeekdayAndRollsPastTheMonthEnd)
     } cases[] = {
         {18, 12, 2026, "Fri", 5}, {1, 1, 2025, "Wed", 3},  {29, 2, 2024, "Thu", 4},
         {31, 2, 2025, "Mon", 1},  {30, 2, 2024, "Fri", 5}, {0, 3, 2025, "Fri", 5},
+        {5, 3, 2025, "Wed", 3},   {1, 13, 2025, "Thu", 4}, {1, 0, 2025, "Sun", 0},
+        {29, 2, 1900, "Thu", 4},  {1, 1, 1601, "Mon", 1},
+        {2147483647, 1, 2025, "Wed", 3}, {-100000, 3, 2025, "Sun", 0},
+        {1, 1, INT_MIN, "Error getting day of week", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DayOfWeekName(c.day, c.month, c.year), c.name) << c.day << "/" << c.month << "/" << c.year;
         EXPECT_EQ(DayOfWeekNumber(c.day, c.month, c.year), c.number);
     }
+}
+
+TEST(LeadingInteger, ReadsTheDecimalIntegerAtTheStartHeldToTheRangeOfInt)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"  12abc", 12},          {"-7", -7},           {"+3", 3},          {"5/3/2025", 5},
+        {"x", std::nullopt},      {"", std::nullopt},   {"-", std::nullopt}, {" - 1", std::nullopt},
+        {"4294967297", INT_MAX},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+}
+
+TEST(ColumnWidthPixels, AreSixToACharacterHeldToWhatAColumnCanBeWide)
+{
+    const struct {
+        const char* width;
+        int pixels;
+    } cases[] = {
+        {"12", 72}, {" 6", 36}, {"1000", 6000}, {"2147483647", 6000}, {"99999999999", 6000},
+        {"-5", 0},  {"-2147483648", 0}, {"", 0}, {"wide", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ColumnWidthPixels(c.width), c.pixels) << c.width;
 }
 
 TEST(DueDateMonthsLater, MovesTheMonthOnAndWrapsIntoTheNextYear)

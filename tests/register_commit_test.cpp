@@ -221,6 +221,57 @@ TEST_F(RegisterCommitTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsSaved)
     EXPECT_EQ(seam.boxes.back().text, "The amount \"about 12\" does not begin with a number. The amount was not changed.");
 }
 
+struct TypedAmount {
+    const char* name;
+    const char* typed;
+    const char* line = nullptr;    // Rent's line child 2 afterwards; null when the amount is refused
+    const char* record = nullptr;  // Rent's January record amount afterwards
+    const char* closing = nullptr; // January's CHECKING REG closing afterwards
+};
+
+class TypedAmounts : public RegisterCommitTest, public ::testing::WithParamInterface<TypedAmount> {
+protected:
+    CString SavedRegisterClosing()
+    {
+        IXMLDOMDocument year;
+        year.load(YearFile().string().c_str());
+        return TextOrNone(year.selectSingleNode(
+            L"//cofrin/financial-institutions/financial-institution/names/name[@id='First Bank']/account/regcolumn/Jan"));
+    }
+};
+
+TEST_P(TypedAmounts, OnlyDecimalNumbersAreTaken)
+{
+    const TypedAmount& c = GetParam();
+    if (!c.line) seam.Answer(IDOK);
+    std::string before;
+    OnJanuary([&](CCofrinDlg& window) {
+        before = ReadBytes(YearFile());
+        Type(window, kRentRow, g_colAmount, c.typed);
+        if (!c.line) {
+            EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colAmount)], "1200.00");
+        }
+    });
+    if (!c.line) {
+        EXPECT_EQ(seam.boxes.back().text,
+                  "The amount \"" + CString(c.typed) + "\" does not begin with a number. The amount was not changed.");
+        EXPECT_EQ(ReadBytes(YearFile()), before);
+        return;
+    }
+    EXPECT_EQ(SavedLineChild(kRentRow, 2), c.line);
+    EXPECT_EQ(SavedRecordChild("Rent", 1), c.record);
+    EXPECT_EQ(SavedRegisterClosing(), c.closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, TypedAmounts,
+    ::testing::Values(TypedAmount{"Inf", "inf"}, TypedAmount{"Info", "Info"}, TypedAmount{"InfinityFive", "Infinity 5"},
+                      TypedAmount{"Nan", "nan"}, TypedAmount{"Hexadecimal", "0x1A"}, TypedAmount{"TooLarge", "1e400"},
+                      TypedAmount{"Whole", "12", "12.00", "12.00", "2813.00"},
+                      TypedAmount{"Negative", "-3.5", "-3.5", "3.50", "2821.50"},
+                      TypedAmount{"Exponent", "1e2", "1e2.00", "1e2.00", "2725.00"}),
+    [](const ::testing::TestParamInfo<TypedAmount>& info) { return std::string(info.param.name); });
+
 TEST_F(RegisterCommitTest, APostingThatFailsShowsTheRuntimeErrorAndKeepsTheEditSaved)
 {
     seam.Answer(IDOK);

@@ -1,5 +1,7 @@
 #include "tests/RegisterEngineFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<std::string> kLineChildNames = {"day",         "expense", "debit",      "check",
@@ -129,4 +131,21 @@ TEST_F(MonthGrid, RowsAreWideEnoughForManyBalanceColumns)
     EXPECT_EQ(g_grid[0][info], "17");
     EXPECT_EQ(g_grid[0][info + 1], "recurring");
     EXPECT_EQ(g_grid[0][info + 2], "receivable");
+}
+
+TEST_F(MonthGrid, AnInfoPositionOutsideTheRegisterShowsItsChildrenNowhere)
+{
+    ShowMonth(3);
+    AddLines("March", {{.day = "4", .expense = "Rent", .info = "17", .type = "check"}});
+    for (const wchar_t* position : {L"2147483647", L"-5", L"-2147483648", L"1000"}) {
+        g_pYearDoc->selectSingleNode(L"//cofrin/registercolumns/column[@column='Info']")->GetChild(3)->PutText(position);
+
+        list.LoadMonthGrid("March");
+
+        ASSERT_EQ(g_grid.size(), 2u);
+        EXPECT_EQ(g_grid[0].size(), 30u) << WideToUtf8(position);
+        EXPECT_EQ(g_grid[0][2], "4");
+        EXPECT_EQ(g_grid[0][4], "Rent");
+        EXPECT_EQ(std::count(g_grid[0].begin(), g_grid[0].end(), CString("check")), 0) << WideToUtf8(position);
+    }
 }

@@ -247,6 +247,20 @@ TEST_F(MonthRecalculation, EmptyMonthClosesWithItsOpeningTexts)
     EXPECT_EQ(Text(L"//financial-institution[@id='creditcards']/names/name[@id='Visa']/Feb"), "80");
 }
 
+TEST_F(MonthRecalculation, ShortOpeningRoundsHalfACentAwayFromZero)
+{
+    g_pYearDoc->selectSingleNode(L"//name[@id='First Bank']/account[1]/regcolumn/Jan")->PutText(L"0.125");
+    g_pYearDoc->selectSingleNode(L"//name[@id='First Bank']/account[1]/bankcolumn/Jan")->PutText(L"-0.625");
+    ShowMonth(2);
+
+    Recalculate();
+
+    EXPECT_EQ(Cell(0, L"CHK REG"), "0.13");
+    EXPECT_EQ(Cell(0, L"CHK BANK"), "-0.63");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/regcolumn/Feb"), "0.13");
+    EXPECT_EQ(Text(L"//name[@id='First Bank']/account[1]/bankcolumn/Feb"), "-0.63");
+}
+
 TEST_F(MonthRecalculation, StoredShortOpeningIsReadBackTheNextMonth)
 {
     ShowMonth(2);
@@ -261,7 +275,9 @@ TEST_F(MonthRecalculation, StoredShortOpeningIsReadBackTheNextMonth)
 
 struct FailureCase {
     const char* name;
-    const wchar_t* badNode; // given a text that is no number
+    // Texts given to nodes of January: no number, or numbers whose posting is not finite.
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> texts;
+    const char* error = "invalid stof argument";
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -278,22 +294,44 @@ TEST_P(FailingRecalculation, LeavesTheDocumentAsItWas)
               {.day = "3", .expense = "Salary", .amount = "700.00", .category = "Income", .institution = "First Bank",
                .account = "Checking", .type = "deposit"}});
     g_pYearDoc->selectSingleNode(L"//name[@id='Groceries']/months/record[1]/amount")->PutText(L"99.00");
-    g_pYearDoc->selectSingleNode(GetParam().badNode)->PutText(L"abc");
+    for (const auto& [node, text] : GetParam().texts) g_pYearDoc->selectSingleNode(node)->PutText(text);
     const std::filesystem::path before = folder.path() / "before.xml";
     g_pYearDoc->save(_variant_t(before.string().c_str()));
 
     list.LoadMonthGrid(g_strMonthName);
-    EXPECT_THROW(list.RecalcMonth(g_strMonthName), std::invalid_argument);
+    try {
+        list.RecalcMonth(g_strMonthName);
+        ADD_FAILURE() << "the recalculation went through";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), GetParam().error);
+    }
     g_pYearDoc->save(_variant_t(g_strDataFilePath));
 
     EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), FileBytes(before));
 }
 
+const wchar_t* const kNewestAmount = L"//cofrin/register/month[@month='January']/item[1]/debit";
+const wchar_t* const kCheckingOpening = L"//name[@id='First Bank']/account[1]/regcolumn/lastyearclosing";
+const wchar_t* const kLargest = L"1.7976931348623157e308";
+
 INSTANTIATE_TEST_SUITE_P(
     HalfWay, FailingRecalculation,
-    ::testing::Values(FailureCase{"AmountOfTheNewestLine", L"//cofrin/register/month[@month='January']/item[1]/debit"},
+    ::testing::Values(FailureCase{"AmountOfTheNewestLine", {{kNewestAmount, L"abc"}}},
                       // Fails in the distribution draws, after the closings were written.
-                      FailureCase{"IncomeOfADistribution", L"//income/name[@id='IRA']/months/record[12]/received"}),
+                      FailureCase{"IncomeOfADistribution", {{L"//income/name[@id='IRA']/months/record[12]/received", L"abc"}}},
+                      FailureCase{"InfiniteAmount", {{kNewestAmount, L"inf"}}},
+                      FailureCase{"HexadecimalAmount", {{kNewestAmount, L"0x1A"}}},
+                      FailureCase{"AmountPastTheLargestNumber", {{kNewestAmount, L"1e400"}}, "stof argument out of range"},
+                      // Without a pending column, whose difference would refuse so many dollars first.
+                      FailureCase{"BalancePastTheLargestNumber",
+                                  {{L"//name[@id='First Bank']/account[1]/outstanding", L"0"},
+                                   {kCheckingOpening, L"-1.7976931348623157e308"}, {kNewestAmount, kLargest}},
+                                  "amount is not finite"},
+                      FailureCase{"PendingOfTooManyDollars", {{kCheckingOpening, L"1e16"}}, "amount has too many dollars"},
+                      FailureCase{"DistributionDrawPastTheLargestNumber",
+                                  {{L"//income/name[@id='IRA']/months/record[11]/received", kLargest},
+                                   {L"//income/name[@id='IRA']/months/record[12]/received", kLargest}},
+                                  "amount is not finite"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonthRecalculation, TransferReachingWithAPositiveAmountStillMovesFromTheFromAccount)

@@ -8,6 +8,7 @@
 #include "platform/Font.h"
 #include "platform/MFCButton.h"
 #include "platform/Menu.h"
+#include "records/IncomeDlg.h"
 #include "register/ListCtrlEx.h"
 #include "reports/RecurringDlg.h"
 
@@ -47,6 +48,9 @@ public:
     void OnDataSavedatafile();
     void OnCustomerMenu(UINT id);
     void OnManageDescription();
+    void editIncome();
+    void OnManageCategory();
+    void OnManageRmd();
     void OnToolsRecurringexpenses();
     void OnReportsYeartodatetotals();
     void OnReportsMonthlytotals();
@@ -67,6 +71,8 @@ public:
     std::array<CMFCButton, 12> m_monthButtons;
     CMFCButton* m_pCurMonthButton = nullptr;
     std::array<CMFCButton, 9> m_pictureButtons;
+    // One for the window's whole life: Manage > Income runs it again each time.
+    CIncomedlg m_incomeDlg;
     // The report window, kept with what it showed last.
     CRecurringDlg m_reportDlg;
 

@@ -1,0 +1,14 @@
+// Manage > Income and the income button of the main window.
+
+#include "core/ui/CofrinDlg.h"
+
+#include "core/RuntimeError.h"
+
+void CCofrinDlg::editIncome()
+{
+    try {
+        m_incomeDlg.DoModal();
+    } catch (...) {
+        ReportRuntimeError("editIncome");
+    }
+}
