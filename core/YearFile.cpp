@@ -3,6 +3,7 @@
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
 #include "core/XmlHelpers.h"
+#include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 
@@ -68,4 +69,22 @@ void ReportUnreadableFile(const CString& path, const CString& problem, const CSt
 {
     AfxMessageBox("The file " + path + " cannot be read: " + problem + ". It is left as it is. " + consequence,
                   MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ReloadYearDocument()
+{
+    // A reload that fails must not leave an empty document that the next save writes over the year.
+    IXMLDOMDocumentPtr reloaded;
+    // Changes that could not be written live only in memory: reading the file would drop them.
+    if (!FlushYearDocument()) return;
+    // A file that holds the document as it is would read back as the same.
+    if (g_pYearDoc && g_pYearDoc->IsSavedIn(_variant_t(g_strDataFilePath))) return;
+    CreateAndLoadDom(reloaded, g_strDataFilePath);
+    if (reloaded && reloaded->GetDocumentElement()) {
+        g_pYearDoc = reloaded;
+    } else if (reloaded && g_pYearDoc && g_pYearDoc->GetDocumentElement()) {
+        AfxMessageBox("The data file " + g_strDataFilePath +
+                          " could not be read again. The register goes on with the data it holds.",
+                      MB_OK);
+    }
 }

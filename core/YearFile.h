@@ -39,3 +39,7 @@ ReadDataFile ReadCofrinFile(const CString& path);
 // The one box for a file that cannot be read: its path, what is wrong, that it is left as it
 // is, and `consequence`.
 void ReportUnreadableFile(const CString& path, const CString& problem, const CString& consequence);
+
+// Reads the year's data file again into g_pYearDoc. A save that waits is written first; when
+// it cannot be, or the file cannot be read, the document in memory stays and a box says so.
+void ReloadYearDocument();

@@ -113,6 +113,24 @@ ListHeaderView::ListHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, pa
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+QSize ListHeaderView::sizeHint() const
+{
+    if (count() == 0) return QHeaderView::sizeHint();
+    if (m_height == 0) {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.text = QStringLiteral("Xg");
+        m_height = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).height();
+    }
+    return QSize(length(), m_height);
+}
+
+void ListHeaderView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) m_height = 0;
+    QHeaderView::changeEvent(event);
+}
+
 void ListHeaderView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());

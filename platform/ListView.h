@@ -57,9 +57,16 @@ private:
 class ListHeaderView : public QHeaderView {
 public:
     explicit ListHeaderView(QWidget* parent);
+    // One line of the header's font high, whatever the titles: measuring every title again at
+    // each new column or row would make a list of many columns slow to fill.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    mutable int m_height = 0;
 };
 
 class ListDelegate : public QStyledItemDelegate {

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +16,16 @@
 
 struct XmlDocumentData {
     pugi::xml_document document;
+    // Which tree this is, and how often it has been changed since it was made or read.
+    const unsigned long generation = NextGeneration();
+    unsigned long changes = 0;
+    void Changed() { ++changes; }
+
+    static unsigned long NextGeneration()
+    {
+        static unsigned long generations = 0;
+        return ++generations;
+    }
 
     // Detached nodes live under this document-level element; it is never saved.
     pugi::xml_node Holder()
@@ -140,6 +153,57 @@ bool Fail(std::string& reason, const char* step)
     return false;
 }
 
+// A file as this program last wrote or read it whole. A save of the bytes it still holds writes
+// nothing: no save waits on the disk for what is already there.
+struct KnownFile {
+    std::string bytes;
+    struct stat status {};
+    // The tree the file then held, as it then was.
+    unsigned long generation = 0;
+    unsigned long changes = 0;
+};
+std::unordered_map<std::string, KnownFile> g_knownFiles;
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+void RememberFile(const std::string& path, std::string bytes, const XmlDocumentData& tree)
+{
+    KnownFile known{std::move(bytes), {}, tree.generation, tree.changes};
+    if (::stat(path.c_str(), &known.status) == 0) g_knownFiles[path] = std::move(known);
+    else g_knownFiles.erase(path);
+}
+
+// What the file held when this program last wrote or read it; null when it has changed since.
+const KnownFile* Unchanged(const std::string& path)
+{
+    const auto found = g_knownFiles.find(path);
+    struct stat now {};
+    if (found == g_knownFiles.end() || ::stat(path.c_str(), &now) != 0) return nullptr;
+    return SameFile(found->second.status, now) ? &found->second : nullptr;
+}
+
+bool HoldsAlready(const std::string& path, const std::string& bytes)
+{
+    const KnownFile* known = Unchanged(path);
+    return known && known->bytes == bytes;
+}
+
+// The whole file; none when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& reason)
 {
     std::string temporary = TemporaryPathFor(path);
@@ -182,6 +246,7 @@ BSTR IXMLDOMNodePtr::GetText() const
 
 void IXMLDOMNodePtr::PutText(const BSTR& text)
 {
+    m_document->Changed();
     const std::string value = WideToUtf8(text);
     if (IsTextNode()) {
         m_node.set_value(value.c_str());
@@ -301,6 +366,7 @@ BSTR IXMLDOMNodePtr::GetAttribute(const BSTR& name) const
 void IXMLDOMNodePtr::SetAttribute(const BSTR& name, const BSTR& value)
 {
     const std::string key = WideToUtf8(name);
+    m_document->Changed();
     pugi::xml_attribute attribute = m_node.attribute(key.c_str());
     if (!attribute) attribute = m_node.append_attribute(key.c_str());
     attribute.set_value(WideToUtf8(value).c_str());
@@ -320,6 +386,7 @@ IXMLDOMNodePtr IXMLDOMNodePtr::cloneNode(bool deep) const
 IXMLDOMNodePtr IXMLDOMNodePtr::Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference)
 {
     if (!child) return nullptr;
+    m_document->Changed();
     if (child.m_document == m_document) {
         if (!reference) return Wrap(m_node.append_move(child.m_node));
         return Wrap(m_node.insert_move_before(child.m_node, reference));
@@ -338,6 +405,7 @@ IXMLDOMNodePtr IXMLDOMNodePtr::insertBefore(const IXMLDOMNodePtr& child, const I
 IXMLDOMNodePtr IXMLDOMNodePtr::removeChild(const IXMLDOMNodePtr& child)
 {
     if (!child || child.m_node.parent() != m_node) return nullptr;
+    m_document->Changed();
     m_document->Holder().append_move(child.m_node);
     return child;
 }
@@ -361,9 +429,14 @@ void IXMLDOMDocument::Reset()
 bool IXMLDOMDocument::load(const _variant_t& path)
 {
     Reset();
-    const pugi::xml_parse_result result =
-        m_data->document.load_file(WideToUtf8(path.bstrVal()).c_str(), kParseOptions);
-    if (result) return true;
+    const std::string file = WideToUtf8(path.bstrVal());
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    const pugi::xml_parse_result result = bytes ? m_data->document.load_buffer(bytes->data(), bytes->size(), kParseOptions)
+                                                : m_data->document.load_file(file.c_str(), kParseOptions);
+    if (result) {
+        if (bytes) RememberFile(file, *bytes, *m_data);
+        return true;
+    }
     const bool unread = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
                         || result.status == pugi::status_out_of_memory;
     const char* reason = result.status == pugi::status_file_not_found
@@ -414,10 +487,19 @@ std::shared_ptr<IXMLDOMDocument> IXMLDOMDocument::cloneDocument() const
 
 bool IXMLDOMDocument::save(const _variant_t& path) const
 {
+    const std::string file = WideToUtf8(path.bstrVal());
+    std::string bytes = SavedBytes();
     std::string reason;
-    const bool saved = ReplaceFileAtomically(WideToUtf8(path.bstrVal()), SavedBytes(), reason);
+    const bool saved = HoldsAlready(file, bytes) || ReplaceFileAtomically(file, bytes, reason);
     m_saveErrorReason = Utf8ToWide(reason);
+    if (saved) RememberFile(file, std::move(bytes), *m_data);
     return saved;
+}
+
+bool IXMLDOMDocument::IsSavedIn(const _variant_t& path) const
+{
+    const KnownFile* known = Unchanged(WideToUtf8(path.bstrVal()));
+    return known && known->generation == m_data->generation && known->changes == m_data->changes;
 }
 
 long DocumentSavesWritten() { return g_savesWritten; }

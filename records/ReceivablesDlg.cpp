@@ -2,6 +2,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Customers.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -10,11 +11,6 @@
 namespace {
 
 IXMLDOMNodeList Customers() { return g_pYearDoc->selectNodes(L"//cofrin/receivables/name"); }
-
-IXMLDOMNodePtr FindCustomer(const CString& name)
-{
-    return g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id = $name]", {{"name", CStringToBstr(name)}});
-}
 
 CString IdOf(const IXMLDOMNodePtr& node) { return GetAttributeText(L"id", node); }
 

@@ -5,8 +5,7 @@
 
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
-#include "core/YearSave.h"
-#include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
@@ -104,17 +103,7 @@ void CCofrinDlg::displayMonth(CString monthText)
 void CCofrinDlg::OnToolsRefresh()
 {
     try {
-        // A reload that fails must not leave an empty document that the next save writes over the year.
-        IXMLDOMDocumentPtr reloaded;
-        // Changes that could not be written live only in memory: reading the file would drop them.
-        if (FlushYearDocument()) CreateAndLoadDom(reloaded, g_strDataFilePath);
-        if (reloaded && reloaded->GetDocumentElement()) {
-            g_pYearDoc = reloaded;
-        } else if (reloaded && g_pYearDoc && g_pYearDoc->GetDocumentElement()) {
-            AfxMessageBox("The data file " + g_strDataFilePath +
-                              " could not be read again. The register goes on with the data it holds.",
-                          MB_OK);
-        }
+        ReloadYearDocument();
         initcolumns();
         m_list.DeleteAllItemsData();
         m_list.DeleteAllColumnInfo();

@@ -7,3 +7,15 @@ inline CString& GridCell(int row, int column)
 {
     return g_grid.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
 }
+
+// The grid column of child k of a line element, with Info at list column `info`; -1 when it
+// falls outside a row of `width` cells.
+inline int LineChildColumn(int k, int info, size_t width)
+{
+    const long long column = k == 0 ? 2 : k <= 8 ? k + 3 : static_cast<long long>(info) + (k - 9);
+    return column >= 0 && column < static_cast<long long>(width) ? static_cast<int>(column) : -1;
+}
+
+// Whether list column `column` is the register column at `position`; a position of 0 stands
+// for a column the year's file does not have.
+inline bool IsRegisterColumn(int column, int position) { return position > 0 && column == position; }

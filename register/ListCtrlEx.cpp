@@ -8,7 +8,9 @@
 BEGIN_MESSAGE_MAP(CListCtrlEx, CListCtrl)
     ON_NOTIFY_REFLECT_EX(NM_DBLCLK, &CListCtrlEx::OnNMDblclk)
     ON_NOTIFY_REFLECT_EX(NM_CUSTOMDRAW, &CListCtrlEx::OnNMCustomdraw)
+    ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, &CListCtrlEx::OnHdnItemclick)
     ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -355,29 +357,5 @@ BOOL CListCtrlEx::OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult)
     } catch (const std::exception&) {
         ReportRuntimeError("OnNMCustomdraw");
         return FALSE;
-    }
-}
-
-void CListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!m_bRegisterActions) {
-        CListCtrl::OnLButtonDown(nFlags, point);
-        return;
-    }
-    LVHITTESTINFO hit;
-    hit.pt = point;
-    SubItemHitTest(&hit);
-    if (hit.iItem == -1) return;
-    m_nHighlightRow = -1;
-    if (m_bEditorOpen) {
-        HideEditor(static_cast<BOOL>(nFlags));
-        m_bEditorOpen = FALSE;
-    } else {
-        m_nClickRow = hit.iItem;
-        m_nClickCol = hit.iSubItem;
-    }
-    if (hit.iSubItem != 4) {
-        m_row = hit.iItem;
-        m_col = hit.iSubItem;
     }
 }

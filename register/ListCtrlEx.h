@@ -179,6 +179,43 @@ private:
 public:
     // ---- end of the register engine ----
 
+    // ---- cell clicks, pickers and the fillings of a line ----
+    // Fills the line from an expense of a category; the caller saves.
+    void ApplyExpense(int row, int column, BSTR category, BSTR name);
+    // Makes the line a customer's receivable, linked to a new revenue entry; saves and posts the month.
+    void ApplyReceivable(int row, int column, BSTR name);
+    // Makes the line a deposit of an income source; saves and asks for a refresh.
+    void ApplyIncome(int row, int column, CString name);
+    // Makes the line a transfer entered in the transfer dialog; saves and asks for a refresh.
+    void ApplyTransfer(int row, int column, CString word);
+
+    // ---- row operations ----
+    void AddItem(int row, int column);
+    void InsertRow(BSTR type);
+    // Makes the line a blank line of another entry type.
+    void OnRowoperationsDelete(BSTR type);
+    void DeleteLine(int row, CString monthName);
+    void OnRowoperationsMove();
+    // Moves the content of the line at `source` onto line number `target`.
+    void MoveLine(int source, int target);
+
+private:
+    // Whether the hit names a cell of a row, and in the register one of a line of the displayed month.
+    bool HitsLine(const LVHITTESTINFO& hit);
+    // The line element of a row of the displayed month; throws std::out_of_range when there is none.
+    IXMLDOMNodePtr LineOfRow(int row);
+    void PickStatus(int row);
+    void PickInstitution(int row);
+    // The pick of an Expense cell, by the line's type: a customer, an income source or an expense.
+    void PickForExpenseCell(int row, int column, bool rightClick);
+    void PickCustomer(int row, int column);
+    void PickIncome(int row, int column);
+    void PickExpense(int row, int column, bool rightClick);
+    void PickDescription(int row);
+    void RunRowOperations();
+
+public:
+
     int m_nClickRow = 0;
     int m_nClickCol = 0;
     int m_row = 0;
@@ -197,6 +234,8 @@ protected:
     BOOL OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    BOOL OnHdnItemclick(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:

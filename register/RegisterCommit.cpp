@@ -6,10 +6,11 @@
 #include "core/Conversions.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
-#include "platform/MessageBox.h"
 #include "core/ChildText.h"
+#include "register/AmountCheck.h"
 #include "register/GridCell.h"
 #include "register/RegisterColours.h"
+#include "register/RevenueLinks.h"
 
 #include <stdexcept>
 #include <utility>
@@ -26,7 +27,7 @@ int LineChildOfColumn(int column)
         {g_colInfo, 9},        {g_colAccumulate, 10}, {g_colTypeofentry, 11},
     };
     for (const auto& [position, child] : children) {
-        if (position > 0 && position == column) return child;
+        if (IsRegisterColumn(column, position)) return child;
     }
     return -1;
 }
@@ -57,17 +58,7 @@ void SetRecordChild(const IXMLDOMNodeList& record, int k, const CString& text)
 // customer missing from the file leaves every entry alone.
 void WriteRevenueAmount(const CString& customer, int lineNumber, const CString& amount)
 {
-    const IXMLDOMNodePtr entry =
-        g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id=$name]", {{"name", CStringToBstr(customer)}});
-    const IXMLDOMNodePtr months = entry ? entry->GetChild(4) : IXMLDOMNodePtr();
-    const IXMLDOMNodePtr month = months ? months->GetChild(g_nMonth - 1) : IXMLDOMNodePtr();
-    if (!month) return;
-    for (const IXMLDOMNodePtr& revenue : month->GetChildNodes()) {
-        if (WideToInt(CStringToBstr(ChildText(revenue, 0))) == lineNumber) {
-            SetChildText(revenue, 1, amount);
-            return;
-        }
-    }
+    if (const IXMLDOMNodePtr entry = LinkedRevenueEntry(customer, lineNumber)) SetChildText(entry, 1, amount);
 }
 
 } // namespace
@@ -87,11 +78,7 @@ BOOL CListCtrlEx::CommitEditedCell(const CString& typed)
     if (!line) return TRUE;
     g_nCurRow = -1;
     const CString text = NormaliseBlanks(typed);
-    if (m_nEditCol == g_colAmount && !text.IsEmpty() && !BeginsWithNumber(text)) {
-        AfxMessageBox("The amount \"" + text + "\" does not begin with a number. The amount was not changed.",
-                      MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
+    if (m_nEditCol == g_colAmount && !ConfirmAmountText(text)) return FALSE;
     GridCell(m_nEditRow, m_nEditCol) = text;
     g_nCurCol = 0;
     CommitLineCell(line, text);

@@ -5,8 +5,10 @@
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
+#include "register/GridCell.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -15,13 +17,6 @@ constexpr int kMinimumRowWidth = 30;
 // No register has this many columns: an Info position beyond it widens no row.
 constexpr int kWidestRow = 1000;
 constexpr int kLineChildren = 12;
-
-// The grid column of child k of a line element; -1 when it falls outside a row of `width` cells.
-int LineChildColumn(int k, int info, size_t width)
-{
-    const long long column = k == 0 ? 2 : k <= 8 ? k + 3 : static_cast<long long>(info) + (k - 9);
-    return column >= 0 && column < static_cast<long long>(width) ? static_cast<int>(column) : -1;
-}
 
 CString WeekdayOf(const CString& dayText)
 {
@@ -54,11 +49,15 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
         const IXMLDOMNodePtr line = lines.item(i);
         GridRow& row = g_grid[static_cast<size_t>(i)];
         row[3].Format("%d", i + 1);
-        for (int k = 0; k < kLineChildren; ++k) {
-            const int column = LineChildColumn(k, info, row.size());
-            if (column >= 0) row[static_cast<size_t>(column)] = CellText(ChildText(line, k));
+        // One walk along the children: reading child k by position walks to it from the first.
+        int k = 0;
+        for (const IXMLDOMNodePtr& child : line->GetChildNodes()) {
+            if (k == kLineChildren) break;
+            const CString text = BstrToAnsi(child->GetText());
+            if (k == 0) days[static_cast<size_t>(i)] = text;
+            const int column = LineChildColumn(k++, info, row.size());
+            if (column >= 0) row[static_cast<size_t>(column)] = CellText(text);
         }
-        days[static_cast<size_t>(i)] = ChildText(line, 0);
     }
     // The weekday stands once per day, on the day's oldest (bottom) line.
     for (int i = 0; i < n; ++i) {
@@ -116,4 +115,11 @@ IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int 
         ReportRuntimeError("get_expense");
         return IXMLDOMNodeList();
     }
+}
+
+IXMLDOMNodePtr CListCtrlEx::LineOfRow(int row)
+{
+    IXMLDOMNodePtr line = get_lines(row, g_strMonthName);
+    if (!line) throw std::out_of_range("no line on the register row");
+    return line;
 }

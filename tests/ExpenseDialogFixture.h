@@ -90,17 +90,6 @@ protected:
     std::function<void(CCofrinDlg&)> afterDialog = [](CCofrinDlg&) {};
 
 public:
-    static void Show(CDialog& dialog)
-    {
-        dialog.m_hWnd->show();
-        dialog.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
-    }
-
-    static QWidget* Control(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd; }
-    static bool Shown(CDialog& dialog, int id) { return Control(dialog, id)->isVisibleTo(dialog.m_hWnd); }
-    static CString Text(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
-
     // The control's rectangle in the dialog's client pixels.
     static CRect ClientRectOf(CDialog& dialog, int id)
     {
@@ -149,62 +138,6 @@ public:
     {
         QTreeWidget* tree = Tree(dialog);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, tree->viewport()->height() - 3));
-    }
-
-    // Clicks a button as the user does, which only works on a shown one.
-    static void Click(CDialog& dialog, int id)
-    {
-        QWidget* button = Control(dialog, id);
-        ASSERT_TRUE(button->isVisibleTo(dialog.m_hWnd)) << "button " << id << " is hidden";
-        QTest::mouseClick(button, Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    static void ChooseMenu(CDialog& dialog, const char* text)
-    {
-        auto* bar = dialog.m_hWnd->findChild<QMenuBar*>();
-        ASSERT_TRUE(bar);
-        for (QAction* action : bar->actions()) {
-            if (action->text().toStdString() == text) {
-                action->trigger();
-                QApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << "no menu command " << text;
-    }
-
-    static void Type(CDialog& dialog, int id, const char* text)
-    {
-        QWidget* control = Control(dialog, id);
-        auto* edit = qobject_cast<QLineEdit*>(control);
-        if (auto* combo = qobject_cast<QComboBox*>(control)) edit = combo->lineEdit();
-        ASSERT_TRUE(edit) << "control " << id << " takes no text";
-        edit->selectAll();
-        edit->del();
-        QTest::keyClicks(edit, text);
-    }
-
-    static QComboBox* Combo(CDialog& dialog, int id) { return qobject_cast<QComboBox*>(Control(dialog, id)); }
-
-    static std::vector<CString> ComboItems(CDialog& dialog, int id)
-    {
-        std::vector<CString> items;
-        QComboBox* combo = Combo(dialog, id);
-        for (int i = 0; i < combo->count(); ++i) items.push_back(CString(combo->itemText(i).toStdString()));
-        return items;
-    }
-
-    // Chooses an item of a combo's list as the user does.
-    static void Choose(CDialog& dialog, int id, const char* text)
-    {
-        QComboBox* combo = Combo(dialog, id);
-        const int index = combo->findText(text, Qt::MatchExactly);
-        ASSERT_GE(index, 0) << text;
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-        QApplication::processEvents();
     }
 
     static ListView* MonthList(CDialog& dialog) { return dynamic_cast<ListView*>(Control(dialog, IDC_EXPENSE_MONTH_LIST)); }

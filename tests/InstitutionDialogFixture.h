@@ -18,7 +18,6 @@
 class InstitutionDialogTest : public MainWindowTest {
 public:
     static void Type(CDialog& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
-    static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
 
     static QTreeWidget* Tree(CDialog& dialog, int id) { return dynamic_cast<QTreeWidget*>(dialog.GetDlgItem(id)->m_hWnd); }
 

@@ -9,15 +9,23 @@
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -81,15 +89,16 @@ protected:
         return child ? CString(WideToUtf8(child->GetText())) : CString("<none>");
     }
 
-    // Runs the main window; `inside` acts while it is shown, and the window is ended afterwards
-    // when `inside` left it open.
-    int RunMainWindow(const std::function<void(CCofrinDlg&)>& inside)
+    // Runs the main window (or a test's kind of it); `inside` acts while it is shown, and the
+    // window is ended afterwards when `inside` left it open.
+    template <class Window = CCofrinDlg>
+    int RunMainWindow(const std::function<void(std::type_identity_t<Window>&)>& inside)
     {
         seam.ActInNextDialog([&](CDialog& dialog) {
-            inside(static_cast<CCofrinDlg&>(dialog));
+            inside(static_cast<Window&>(dialog));
             if (!dialog.IsModalEnded()) dialog.EndDialog(IDCANCEL);
         });
-        CCofrinDlg window;
+        Window window;
         AfxSetMainWnd(&window);
         const int result = window.DoModal();
         AfxSetMainWnd(nullptr);
@@ -114,6 +123,74 @@ public:
     static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     // A command of the dialog's menu bar.
     static void Menu(CDialog& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+    static QWidget* Control(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd; }
+    static bool Shown(CDialog& dialog, int id) { return Control(dialog, id)->isVisibleTo(dialog.m_hWnd); }
+    static CString Text(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+
+    // Clicks a button as the user does, which only works on a shown one.
+    static void Click(CDialog& dialog, int id)
+    {
+        QWidget* button = Control(dialog, id);
+        ASSERT_TRUE(button->isVisibleTo(dialog.m_hWnd)) << "button " << id << " is hidden";
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Chooses a command of the dialog's menu bar, inside its pop-up `popup` when one is named.
+    static void ChooseMenu(CDialog& dialog, const char* text, const char* popup = nullptr)
+    {
+        auto* bar = dialog.m_hWnd->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        QList<QAction*> actions = bar->actions();
+        if (popup) {
+            const auto found = std::find_if(actions.begin(), actions.end(),
+                                            [popup](QAction* action) { return action->text().toStdString() == popup; });
+            ASSERT_TRUE(found != actions.end() && (*found)->menu()) << "no pop-up " << popup;
+            actions = (*found)->menu()->actions();
+        }
+        for (QAction* action : actions) {
+            if (action->text().toStdString() == text) {
+                action->trigger();
+                QApplication::processEvents();
+                return;
+            }
+        }
+        FAIL() << "no menu command " << text;
+    }
+
+    static void Type(CDialog& dialog, int id, const char* text)
+    {
+        QWidget* control = Control(dialog, id);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (auto* combo = qobject_cast<QComboBox*>(control)) edit = combo->lineEdit();
+        ASSERT_TRUE(edit) << "control " << id << " takes no text";
+        edit->selectAll();
+        edit->del();
+        QTest::keyClicks(edit, text);
+    }
+
+    static QComboBox* Combo(CDialog& dialog, int id) { return qobject_cast<QComboBox*>(Control(dialog, id)); }
+
+    static std::vector<CString> ComboItems(CDialog& dialog, int id)
+    {
+        std::vector<CString> items;
+        QComboBox* combo = Combo(dialog, id);
+        for (int i = 0; i < combo->count(); ++i) items.push_back(CString(combo->itemText(i).toStdString()));
+        return items;
+    }
+
+    // Chooses an item of a combo's list as the user does.
+    static void Choose(CDialog& dialog, int id, const char* text)
+    {
+        QComboBox* combo = Combo(dialog, id);
+        const int index = combo->findText(text, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << text;
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        QApplication::processEvents();
+    }
 
 protected:
     static CString Title(CCofrinDlg& window) { return window.GetWindowText(); }

@@ -121,6 +121,7 @@ struct DoubleClickCase {
     int row;    // into kLines
     int column; // list column double-clicked
     bool opensEditor;
+    int pickers = 0; // expense pickers that the presses open, each cancelled
 };
 
 std::ostream& operator<<(std::ostream& out, const DoubleClickCase& c) { return out << c.name; }
@@ -143,6 +144,8 @@ TEST_P(RegisterDoubleClick, LeavesNoRowSelectedAndEveryCellInItsOwnColours)
         CRect cell;
         window.m_list.GetSubItemRect(c.row, c.column, LVIR_LABEL, cell);
         const QPoint centre = QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2) - origin;
+        for (int i = 0; i < c.pickers; ++i)
+            seam.ActInNextDialog([](CDialog& picker) { picker.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
         ASSERT_EQ(window.m_edit.m_hWnd->isVisible(), c.opensEditor);
@@ -164,5 +167,5 @@ INSTANTIATE_TEST_SUITE_P(
     Cells, RegisterDoubleClick,
     ::testing::Values(DoubleClickCase{"RedAmountOfADebitWithTheEditor", 0, 5, true},
                       DoubleClickCase{"RedPendingCheckWithTheEditor", 3, 5, true},
-                      DoubleClickCase{"ExpenseColumnOpensNothing", 3, 4, false}),
+                      DoubleClickCase{"ExpenseColumnOpensNoEditor", 3, 4, false, 1}),
     [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return std::string(info.param.name); });

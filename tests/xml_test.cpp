@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +25,21 @@ std::string ReadFile(const fs::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Saves on a disk that fills up half-way through the write.
+bool SaveOnAFullDisk(const IXMLDOMDocument& document, const fs::path& path)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = document.save(path.string().c_str());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    return written;
 }
 
 IXMLDOMDocumentPtr Load(const fs::path& path)
@@ -152,24 +168,95 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
     EXPECT_FALSE(year->save((folder.path() / "no such folder" / "year.xml").string().c_str()));
     EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot create a file in the folder: No such file or directory");
 
-    // A disk that fills up half-way through the write.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved512 = year->save(target.string().c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(saved512);
+    EXPECT_FALSE(SaveOnAFullDisk(*year, target));
     EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot write the file: File too large");
     EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
     EXPECT_TRUE(year->save(target.string().c_str()));
     EXPECT_EQ(Load(target)->selectNodes(L"//cofrin/register/month").length(), 12);
+}
+
+struct KnownFileCase {
+    const char* name;
+    // Acts on the document read from the file (and on the file) between two saves.
+    std::function<void(IXMLDOMDocument&, const fs::path&)> between;
+    bool writes;  // the second save writes the file
+    bool holds;   // the file holds the document as it is, before the second save
+};
+
+TEST(XmlSave, ASaveOfTheBytesTheFileHoldsLeavesTheFileAlone)
+{
+    const KnownFileCase cases[] = {
+        {"nothing", [](IXMLDOMDocument&, const fs::path&) {}, false, true},
+        {"the same text again",
+         [](IXMLDOMDocument& d, const fs::path&) { d.selectSingleNode(L"//cofrin/descriptions/description")->PutText(L"Weekly shopping"); },
+         false, false},
+        {"another text",
+         [](IXMLDOMDocument& d, const fs::path&) { d.selectSingleNode(L"//cofrin/descriptions/description")->PutText(L"Groceries"); },
+         true, false},
+        {"an attribute",
+         [](IXMLDOMDocument& d, const fs::path&) { d.selectSingleNode(L"//cofrin/register/month")->SetAttribute(L"month", L"Jan"); },
+         true, false},
+        {"a removed element",
+         [](IXMLDOMDocument& d, const fs::path&) {
+             IXMLDOMNodePtr month = d.selectSingleNode(L"//cofrin/register/month[@month='March']");
+             month->GetParentNode()->removeChild(month);
+         },
+         true, false},
+        {"a clone appended",
+         [](IXMLDOMDocument& d, const fs::path&) {
+             IXMLDOMNodePtr descriptions = d.selectSingleNode(L"//cofrin/descriptions");
+             descriptions->appendChild(descriptions->GetChild(0)->cloneNode(true));
+         },
+         true, false},
+        {"a file written by someone else",
+         [](IXMLDOMDocument&, const fs::path& file) {
+             std::string bytes = ReadFile(file);
+             bytes.replace(bytes.find("Weekly"), 6, "Weakly");
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         true, false},
+        {"a removed file", [](IXMLDOMDocument&, const fs::path& file) { fs::remove(file); }, true, false},
+    };
+    for (const KnownFileCase& c : cases) {
+        TempFolder folder;
+        const fs::path file = folder.path() / "year.xml";
+        fs::copy_file(COFRIN_FIXTURES "/example-year.xml", file);
+        IXMLDOMDocument year;
+        ASSERT_TRUE(year.load(file.string().c_str()));
+        EXPECT_TRUE(year.IsSavedIn(file.string().c_str())) << c.name << ": a file holds what was read from it";
+        ASSERT_TRUE(year.save(file.string().c_str()));
+        const std::string first = ReadFile(file);
+        c.between(year, file);
+        EXPECT_EQ(year.IsSavedIn(file.string().c_str()), c.holds) << c.name;
+        const long writes = DocumentSavesWritten();
+        ASSERT_TRUE(year.save(file.string().c_str())) << c.name;
+        EXPECT_EQ(DocumentSavesWritten() - writes, c.writes ? 1 : 0) << c.name;
+        EXPECT_EQ(ReadFile(file), WideToUtf8(year.GetXml())) << c.name;
+        EXPECT_TRUE(year.IsSavedIn(file.string().c_str())) << c.name;
+        EXPECT_FALSE(year.IsSavedIn((folder.path() / "other.xml").string().c_str())) << c.name;
+        if (!c.writes) {
+            EXPECT_EQ(ReadFile(file), first) << c.name;
+        }
+    }
+}
+
+TEST(XmlSave, AFailedSaveForgetsWhatTheFileHeld)
+{
+    TempFolder folder;
+    const fs::path file = folder.path() / "year.xml";
+    fs::copy_file(COFRIN_FIXTURES "/example-year.xml", file);
+    IXMLDOMDocument year;
+    ASSERT_TRUE(year.load(file.string().c_str()));
+    year.selectSingleNode(L"//cofrin/descriptions/description")->PutText(L"Groceries");
+
+    EXPECT_FALSE(SaveOnAFullDisk(year, file));
+    EXPECT_FALSE(year.IsSavedIn(file.string().c_str()));
+    const long writes = DocumentSavesWritten();
+    EXPECT_TRUE(year.save(file.string().c_str()));
+    EXPECT_EQ(DocumentSavesWritten() - writes, 1);
+    EXPECT_TRUE(year.IsSavedIn(file.string().c_str()));
 }
 
 TEST(XmlSave, OnlyTheTemporaryFilesOfSavesAreRemovedAsInterrupted)
