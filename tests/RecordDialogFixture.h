@@ -60,12 +60,6 @@ protected:
     }
 
 public:
-    static void Show(CDialog& dialog)
-    {
-        dialog.m_hWnd->show();
-        dialog.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
-    }
 
     // Shown in the dialog, whether the dialog itself is on the screen or not.
     static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }

@@ -45,7 +45,6 @@ protected:
 
 public:
     static CRecurringDlg& Report(CDialog& dialog) { return static_cast<CRecurringDlg&>(dialog); }
-    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
     // Opens the report of the menu command and acts inside it; DONE when the action left it open.
     void OpenReport(CCofrinDlg& window, UINT command, const std::function<void(CRecurringDlg&)>& inside)

@@ -72,14 +72,6 @@ protected:
     }
 
 public:
-    static void Show(CDialog& dialog)
-    {
-        dialog.m_hWnd->show();
-        dialog.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
-    }
-    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    static void Menu(CDialog& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
     static QTreeWidget* Tree(CDialog& dialog)
     {

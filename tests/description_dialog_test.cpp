@@ -44,15 +44,6 @@ public:
     static CDescriptionDlg& Descriptions(CDialog& dialog) { return static_cast<CDescriptionDlg&>(dialog); }
     static QTreeWidget* Tree(CDialog& dialog) { return dynamic_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_DESCRIPTION_TREE)->m_hWnd); }
     static CString ButtonText(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
-    // Shown in the dialog, whether the dialog itself is on the screen or not.
-    static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
-
-    static void Show(CDialog& dialog)
-    {
-        dialog.m_hWnd->show();
-        dialog.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.m_hWnd));
-    }
 
     static void ClickItem(CDialog& dialog, int index)
     {
@@ -66,8 +57,6 @@ public:
         QTreeWidget* tree = Tree(dialog);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(5, tree->viewport()->height() - 3));
     }
-
-    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
     // Clicks the item twice, which opens its label for editing, and types over the label.
     static QLineEdit* EditLabel(CDialog& dialog, int index, const char* text)

@@ -61,7 +61,6 @@ protected:
 
 public:
     static void Type(CDialog& dialog, int id, const char* text) { dialog.GetDlgItem(id)->SetWindowText(text); }
-    static void Press(CDialog& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
     // Opens Make next year and acts inside it; Cancel when the action left it open.
     void MakeNextYear(CCofrinDlg& window, const std::function<void(CDialog&)>& inside)
