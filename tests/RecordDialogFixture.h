@@ -61,8 +61,6 @@ protected:
 
 public:
 
-    // Shown in the dialog, whether the dialog itself is on the screen or not.
-    static bool Shown(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->m_hWnd->isVisibleTo(dialog.m_hWnd); }
 
     static CString Text(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 
