@@ -60,10 +60,6 @@ protected:
     }
 
 public:
-
-
-    static CString Text(CDialog& dialog, int id) { return dialog.GetDlgItem(id)->GetWindowText(); }
-
     // Types over the text of an edit or of a combo's edit field.
     static void Type(CDialog& dialog, int id, const char* text)
     {
