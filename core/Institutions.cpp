@@ -41,3 +41,8 @@ std::vector<CString> CardNames()
 {
     return NamesOf(L"//cofrin/financial-institutions/financial-institution[@id='creditcards']");
 }
+
+std::vector<CString> AccountsOf(const CString& institution)
+{
+    return institution == kCreditCardsInstitution ? CardNames() : BankAccountNames(institution);
+}

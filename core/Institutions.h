@@ -12,3 +12,9 @@ std::vector<CString> BankNames();
 std::vector<CString> BankAccountNames(const CString& bank);
 // The name of every credit card.
 std::vector<CString> CardNames();
+
+// The institution entry that stands for all the cards.
+inline constexpr const char* kCreditCardsInstitution = "creditcards";
+// What an account list offers for an institution entry: the cards for "creditcards", else the
+// bank's accounts.
+std::vector<CString> AccountsOf(const CString& institution);

@@ -5,10 +5,12 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Institutions.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
+#include "records/ComboLists.h"
 
 namespace {
 
@@ -20,41 +22,6 @@ const char* const kRenameQuestion =
     "abandon these change select Cancel";
 
 const char* const kKinds[] = {"accumulate", "recurring", "auto"};
-
-// The banks or the cards of the data file, in file order.
-IXMLDOMNodeList Institutions(const char* group)
-{
-    return g_pYearDoc->selectNodes(L"//cofrin/financial-institutions/financial-institution[@id=$group]/names/name",
-                                   {{"group", CStringToBstr(group)}});
-}
-
-// Adds the names of the element children of a bank (its accounts); the position of `wanted`
-// among them, or none.
-int AddAccountNames(CComboBox& combo, const IXMLDOMNodePtr& bank, const CString& wanted)
-{
-    int found = CExpenseDlg::kNoAccount;
-    int position = 0;
-    for (const IXMLDOMNodePtr& account : bank->selectNodes(L"*")) {
-        const CString name = ChildText(account, 0);
-        combo.AddString(name);
-        if (found == CExpenseDlg::kNoAccount && name == wanted) found = position;
-        ++position;
-    }
-    return found;
-}
-
-int AddCardNames(CComboBox& combo, const CString& wanted)
-{
-    int found = CExpenseDlg::kNoAccount;
-    int position = 0;
-    for (const IXMLDOMNodePtr& card : Institutions("creditcards")) {
-        const CString name = GetAttributeText(L"id", card);
-        combo.AddString(name);
-        if (found == CExpenseDlg::kNoAccount && name == wanted) found = position;
-        ++position;
-    }
-    return found;
-}
 
 } // namespace
 
@@ -97,20 +64,15 @@ void CExpenseDlg::FillInstitutionCombos(BSTR, BSTR institution, BSTR account, BS
     const CString wantedInstitution = BstrToAnsi(institution);
     const CString wantedAccount = BstrToAnsi(account);
 
-    int banks = 0;
-    for (const IXMLDOMNodePtr& bank : Institutions("banks")) {
-        const CString id = GetAttributeText(L"id", bank);
-        m_comboInstitution.AddString(id);
-        if (id == wantedInstitution && m_nInstitutionIndex == kNoInstitution) {
-            m_nInstitutionIndex = banks;
-            m_nAccountIndex = AddAccountNames(m_comboAccount, bank, wantedAccount);
-        }
-        ++banks;
+    const int bank = AddNames(m_comboInstitution, BankNames(), wantedInstitution);
+    if (bank >= 0) {
+        m_nInstitutionIndex = bank;
+        m_nAccountIndex = AddNames(m_comboAccount, BankAccountNames(wantedInstitution), wantedAccount);
     }
-    m_comboInstitution.AddString("creditcards");
-    if (wantedInstitution == "creditcards") {
-        m_nInstitutionIndex = banks;
-        m_nAccountIndex = AddCardNames(m_comboAccount, wantedAccount);
+    const int cards = m_comboInstitution.AddString(kCreditCardsInstitution);
+    if (wantedInstitution == kCreditCardsInstitution) {
+        m_nInstitutionIndex = cards;
+        m_nAccountIndex = AddNames(m_comboAccount, CardNames(), wantedAccount);
     }
 
     for (const char* name : kKinds) m_comboType.AddString(name);
@@ -124,13 +86,7 @@ void CExpenseDlg::OnSelchangeInstitution()
     const int chosen = m_comboInstitution.GetCurSel();
     if (chosen != CB_ERR) m_comboInstitution.GetLBText(chosen, institution);
     m_comboAccount.ResetContent();
-    if (institution == "creditcards") {
-        AddCardNames(m_comboAccount, CString());
-        return;
-    }
-    const IXMLDOMNodePtr holder = g_pYearDoc->selectSingleNode(
-        L"//cofrin/financial-institutions/financial-institution/names/name[@id=$id]", {{"id", CStringToBstr(institution)}});
-    if (holder) AddAccountNames(m_comboAccount, holder, CString());
+    AddNames(m_comboAccount, AccountsOf(institution));
 }
 
 void CExpenseDlg::OnSaveAboveChanges()

@@ -2,8 +2,10 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Institutions.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
+#include "records/ComboLists.h"
 #include "records/IncomeRecords.h"
 
 namespace {
@@ -14,17 +16,6 @@ constexpr int kTotalColumn = 14;
 
 constexpr const char* kTypes[] = {"", "auto day", "auto date"};
 constexpr const char* kStatuses[] = {"", "posted", "notpaid", "no entry", "cleared", "processing", "pending"};
-
-// Shows a stored text as it is stored: its entry when the combo lists it exactly, else in the
-// edit field, so that a save writes back what was there.
-void ShowStoredText(CComboBox& combo, const CString& text)
-{
-    const int index = combo.FindStringExact(-1, text);
-    CString entry;
-    if (index != CB_ERR) combo.GetLBText(index, entry);
-    if (index != CB_ERR && entry == text) combo.SetCurSel(index);
-    else combo.SetWindowText(text);
-}
 
 } // namespace
 
@@ -147,17 +138,17 @@ void CIncomedlg::FillBankLists()
     m_institution.ResetContent();
     m_account.ResetContent();
     m_institution.AddString("");
-    for (const IXMLDOMNodePtr& bank : Banks()) {
-        m_institution.AddString(GetAttributeText(L"id", bank));
+    for (const CString& bank : BankNames()) {
+        m_institution.AddString(bank);
         m_account.AddString("");
-        for (const IXMLDOMNodePtr& account : bank->selectNodes(L"*")) m_account.AddString(ChildText(account, 0));
+        AddNames(m_account, BankAccountNames(bank));
     }
 }
 
-void CIncomedlg::FillAccounts(const IXMLDOMNodePtr& bank)
+void CIncomedlg::FillAccounts(const CString& bank)
 {
     m_account.ResetContent();
-    for (const IXMLDOMNodePtr& account : bank->selectNodes(L"*")) m_account.AddString(ChildText(account, 0));
+    AddNames(m_account, BankAccountNames(bank));
 }
 
 void CIncomedlg::ShowMonthEditors(int nCmdShow)
@@ -192,7 +183,7 @@ void CIncomedlg::OnClickIncomeTable(NMHDR* pNMHDR, LRESULT* pResult)
     // A source without an institution must not take the one shown for the source before.
     const CString institution = BstrToAnsi(cells[1]);
     ShowStoredText(m_institution, institution);
-    if (const IXMLDOMNodePtr bank = FindInstitution(institution)) FillAccounts(bank);
+    if (FindInstitution(institution)) FillAccounts(institution);
     ShowStoredText(m_account, BstrToAnsi(cells[2]));
     m_type.SetWindowText(BstrToAnsi(cells[3]));
     m_name.SetWindowText(m_incomeTable.GetItemText(row, 1));
@@ -235,7 +226,7 @@ void CIncomedlg::OnSelchangeInstitution()
     if (index < 0) return;
     CString text;
     m_institution.GetLBText(index, text);
-    if (const IXMLDOMNodePtr bank = FindInstitution(text)) FillAccounts(bank);
+    if (FindInstitution(text)) FillAccounts(text);
 }
 
 void CIncomedlg::OnSelchangeDayDate() { m_saveEditValues.ShowWindow(SW_SHOW); }

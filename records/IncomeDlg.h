@@ -66,7 +66,7 @@ protected:
 private:
     void FillIncomeTable();
     void FillBankLists();
-    void FillAccounts(const IXMLDOMNodePtr& bank);
+    void FillAccounts(const CString& bank);
     void ShowMonthEditors(int nCmdShow);
     void ShowMonthRecords(const IXMLDOMNodePtr& source);
     // The source of the clicked row, found again by its name; null when there is none.

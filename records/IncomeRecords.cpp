@@ -17,14 +17,6 @@ IXMLDOMNodePtr IncomeMonthRecord(const IXMLDOMNodePtr& source, int month)
     return months ? months->GetChild(month) : nullptr;
 }
 
-IXMLDOMNodeList Banks()
-{
-    const IXMLDOMNodePtr banks =
-        g_pYearDoc->selectSingleNode(L"//cofrin/financial-institutions/financial-institution[@id='banks']");
-    const IXMLDOMNodePtr names = banks ? banks->GetChild(0) : nullptr;
-    return names ? names->selectNodes(L"name") : IXMLDOMNodeList();
-}
-
 IXMLDOMNodePtr FindInstitution(const CString& name)
 {
     return g_pYearDoc->selectSingleNode(L"//cofrin/financial-institutions/financial-institution/names/name[@id=$name]",

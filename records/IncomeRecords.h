@@ -9,8 +9,6 @@
 IXMLDOMNodePtr IncomeSource(const BSTR& name);
 // Month record `month` (0 for January) of a source; null when the source has none.
 IXMLDOMNodePtr IncomeMonthRecord(const IXMLDOMNodePtr& source, int month);
-// The `name` elements of the banks, in document order.
-IXMLDOMNodeList Banks();
 // The bank or card element of that name; null when there is none.
 IXMLDOMNodePtr FindInstitution(const CString& name);
 

@@ -3,27 +3,18 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/Customers.h"
+#include "core/Institutions.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
+#include "records/ComboLists.h"
 
 namespace {
 
 IXMLDOMNodeList Customers() { return g_pYearDoc->selectNodes(L"//cofrin/receivables/name"); }
 
 CString IdOf(const IXMLDOMNodePtr& node) { return GetAttributeText(L"id", node); }
-
-// A stored text the list does not hold is still what the combo shows, and what a save keeps.
-void ShowInCombo(CComboBox& combo, int index, const CString& stored)
-{
-    if (index >= 0 && index < combo.GetCount()) {
-        combo.SetCurSel(index);
-        return;
-    }
-    combo.SetCurSel(-1);
-    combo.SetWindowText(stored);
-}
 
 } // namespace
 
@@ -146,8 +137,8 @@ void CReceivablesDlg::LoadCustomer()
     const CString institution = ChildText(m_pCustomer, 1);
     const CString account = ChildText(m_pCustomer, 2);
     FillBankCombos(institution, account);
-    ShowInCombo(m_account, m_nAccountIndex, account);
-    ShowInCombo(m_institution, m_nInstitutionIndex, institution);
+    ShowStoredText(m_account, account);
+    ShowStoredText(m_institution, institution);
     m_name.SetWindowText(m_strItem);
     m_amount.SetWindowText(ChildText(m_pCustomer, 3));
     FillMonthList(m_pCustomer->GetChild(4));
@@ -158,42 +149,15 @@ void CReceivablesDlg::FillBankCombos(CString institution, CString account)
     m_institution.ResetContent();
     m_account.ResetContent();
     // Each load finds its own entries: an index left from another customer would show and save its bank.
-    m_nInstitutionIndex = -1;
+    m_nInstitutionIndex = AddNames(m_institution, BankNames(), institution);
     m_nAccountIndex = -1;
-    const IXMLDOMNodePtr banks =
-        g_pYearDoc->selectSingleNode(L"//cofrin/financial-institutions/financial-institution[@id='banks']");
-    const IXMLDOMNodePtr bankNames = banks ? banks->GetChild(0) : IXMLDOMNodePtr();
-    int position = 0;
-    for (const IXMLDOMNodePtr& bank : bankNames ? bankNames->GetChildNodes() : IXMLDOMNodeList()) {
-        const CString bankName = IdOf(bank);
-        m_institution.AddString(bankName);
-        if (bankName == institution) {
-            m_nInstitutionIndex = position;
-            int accountPosition = 0;
-            for (const IXMLDOMNodePtr& accountNode : bank->GetChildNodes()) {
-                if (accountNode->IsTextNode()) continue;
-                const CString name = ChildText(accountNode, 0);
-                m_account.AddString(name);
-                if (name == account) m_nAccountIndex = accountPosition;
-                ++accountPosition;
-            }
-        }
-        ++position;
-    }
-    const int cardsEntry = m_institution.AddString("creditcards");
-    if (institution != "creditcards") return;
+    if (m_nInstitutionIndex >= 0) m_nAccountIndex = AddNames(m_account, BankAccountNames(institution), account);
+    const int cardsEntry = m_institution.AddString(kCreditCardsInstitution);
+    if (institution != kCreditCardsInstitution) return;
     m_nInstitutionIndex = cardsEntry;
-    const IXMLDOMNodePtr cards =
-        g_pYearDoc->selectSingleNode(L"//cofrin/financial-institutions/financial-institution[@id='creditcards']");
-    const IXMLDOMNodePtr cardNames = cards ? cards->GetChild(0) : IXMLDOMNodePtr();
     const int before = m_account.GetCount();
-    int cardPosition = 0;
-    for (const IXMLDOMNodePtr& card : cardNames ? cardNames->GetChildNodes() : IXMLDOMNodeList()) {
-        if (card->IsTextNode()) continue;
-        m_account.AddString(IdOf(card));
-        if (IdOf(card) == account) m_nAccountIndex = before + cardPosition;
-        ++cardPosition;
-    }
+    const int card = AddNames(m_account, CardNames(), account);
+    if (card >= 0) m_nAccountIndex = before + card;
 }
 
 void CReceivablesDlg::OnSelchangeInstitution()
@@ -203,17 +167,7 @@ void CReceivablesDlg::OnSelchangeInstitution()
     CString entry;
     m_institution.GetLBText(selected, entry);
     m_account.ResetContent();
-    if (entry == "creditcards") {
-        const IXMLDOMNodeList cards = g_pYearDoc->selectNodes(
-            L"//cofrin/financial-institutions/financial-institution[@id='creditcards']/*/*");
-        for (const IXMLDOMNodePtr& card : cards) m_account.AddString(IdOf(card));
-        return;
-    }
-    const IXMLDOMNodePtr bank = g_pYearDoc->selectSingleNode(
-        L"//cofrin/financial-institutions/financial-institution/names/name[@id=$bank]", {{"bank", CStringToBstr(entry)}});
-    for (const IXMLDOMNodePtr& account : bank ? bank->GetChildNodes() : IXMLDOMNodeList()) {
-        if (!account->IsTextNode()) m_account.AddString(ChildText(account, 0));
-    }
+    AddNames(m_account, AccountsOf(entry));
 }
 
 void CReceivablesDlg::OnAddNew()
