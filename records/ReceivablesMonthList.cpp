@@ -5,6 +5,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/Customers.h"
 #include "core/DueDate.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
@@ -120,8 +121,7 @@ void CReceivablesDlg::OnClickEntryList(NMHDR* pNMHDR, LRESULT* pResult)
 
 IXMLDOMNodePtr CReceivablesDlg::CustomerNamed()
 {
-    const IXMLDOMNodePtr customer = g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id = $name]",
-                                                                  {{"name", CStringToBstr(m_name.GetWindowText())}});
+    const IXMLDOMNodePtr customer = FindCustomer(m_name.GetWindowText());
     if (!customer) MessageBox("", "Receivable not found on line ", MB_OK);
     return customer;
 }
