@@ -5,6 +5,7 @@
 #include "core/DataFolder.h"
 #include "core/RuntimeError.h"
 #include "core/XmlHelpers.h"
+#include "core/YearFile.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -65,9 +66,8 @@ BOOL CNextyearDlg::OnInitDialog()
 bool CNextyearDlg::IsRefused(const CString& year) const
 {
     const CString& name = m_strNewFile;
-    if (year == g_strYear || name.IsEmpty() || name.FindOneOf("/\\") >= 0) return true;
-    if (name == "cofrin.xml" || name == "blank_cofrin.xml" || name == m_strCurrentFile || name == g_strDataFileName)
-        return true;
+    if (year == g_strYear || !IsYearDataFileName(name)) return true;
+    if (name == "blank_cofrin.xml" || name == m_strCurrentFile || name == g_strDataFileName) return true;
     // A file the master records for another year holds that year's data.
     for (const IXMLDOMNodePtr& entry : g_pMasterDoc->selectNodes(L"//cofrin/year")) {
         if (BstrToAnsi(entry->GetAttribute(L"year")) != year && ChildText(entry, 0) == name) return true;
