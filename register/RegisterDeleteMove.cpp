@@ -4,7 +4,6 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
-#include "core/Conversions.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -27,17 +26,14 @@ void CListCtrlEx::DeleteLine(int row, CString monthName)
     const IXMLDOMNodePtr line = get_lines(row, monthName);
     if (!line) throw std::out_of_range("no line to delete");
     if (IsReceivablesLine(line)) RemoveLinkedRevenueEntry(ChildText(line, 1), row + 1);
-    line->GetParentNode()->removeChild(line);
+    IXMLDOMNodePtr month = line->GetParentNode();
+    month->removeChild(line);
     DeleteItemData(row);
     DeleteItem(row);
 
-    const IXMLDOMNodeList lines = GetMonthLines(monthName);
-    for (int i = row; i < static_cast<int>(lines.length()); ++i) {
-        IXMLDOMNodePtr moved = lines.item(i);
-        moved->SetAttribute(L"line", IntToBstr(i + 1));
-        SetItemText(i, kLineNumberListColumn, DecimalText(i + 1));
-        if (IsReceivablesLine(moved)) RelinkRevenueEntry(ChildText(moved, 1), i + 2, i + 1);
-    }
+    RenumberMonthLines(month, [row](int n) { return n > row + 1 ? n - 1 : n; });
+    const int count = static_cast<int>(GetMonthLines(monthName).length());
+    for (int i = row; i < count; ++i) SetItemText(i, kLineNumberListColumn, DecimalText(i + 1));
     LoadMonthGrid(monthName);
     RequestUpdate();
     SaveYearDocument();
@@ -72,11 +68,11 @@ void CListCtrlEx::MoveLine(int source, int target)
     }
     // The line written over gives up its link, so that each line keeps one entry at most.
     if (IsReceivablesLine(to)) RemoveLinkedRevenueEntry(ChildText(to, 1), target);
-    if (IsReceivablesLine(from)) RelinkRevenueEntry(ChildText(from, 1), source + 1, target);
     for (int k = 1; k <= n - 1; ++k) {
         SetChildText(to, k, ChildText(from, k));
         SetChildText(from, k, k == n - 1 ? "debit" : "");
     }
+    RenumberMonthLines(from->GetParentNode(), [source, target](int line) { return line == source + 1 ? target : line; });
     SaveYearDocument();
     LoadMonthGrid(g_strMonthName);
 }

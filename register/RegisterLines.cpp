@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/ui/resource.h"
 #include "platform/MessageBox.h"
+#include "register/RevenueLinks.h"
 
 #include <stdexcept>
 
@@ -50,8 +51,7 @@ void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR
         }
         if (before) month->insertBefore(line, before);
 
-        int number = 0;
-        for (IXMLDOMNodePtr child : month->selectNodes(L"*")) child->SetAttribute(L"line", IntToBstr(++number));
+        RenumberMonthLines(month, [&](int n) { return before && n > position ? n + 1 : n; });
 
         SaveYearDocument();
         LoadMonthGrid(monthName);

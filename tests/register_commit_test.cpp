@@ -158,7 +158,7 @@ TEST_F(RegisterCommitTest, ABalanceCellIsWrittenOverByThePosting)
 TEST_F(RegisterCommitTest, ReceivablesAmountReachesTheFirstRevenueEntryOfTheLineOnly)
 {
     OnJanuary([&](CCofrinDlg& window) {
-        // Two entries linked to the edited line beside the one linked to line 1.
+        // Two more entries linked to the edited line after the one that followed it there from line 1.
         IXMLDOMNodePtr january = g_pYearDoc->selectSingleNode(L"//cofrin/receivables/name[@id='Acme Corp']/months/January");
         ASSERT_TRUE(january);
         for (const wchar_t* amount : {L"7.00", L"8.00"}) {
@@ -175,7 +175,7 @@ TEST_F(RegisterCommitTest, ReceivablesAmountReachesTheFirstRevenueEntryOfTheLine
     std::vector<CString> amounts;
     for (const IXMLDOMNodePtr& entry : year.selectNodes(L"//cofrin/receivables/name[@id='Acme Corp']/months/January/revenue"))
         amounts.push_back(TextOrNone(entry->GetChild(1)));
-    EXPECT_EQ(amounts, (std::vector<CString>{"0", "500.00", "25.00", "8.00"}));
+    EXPECT_EQ(amounts, (std::vector<CString>{"0", "25.00", "7.00", "8.00"}));
 }
 
 TEST_F(RegisterCommitTest, ReceivablesLineOfAMissingCustomerKeepsItsAmountInTheLine)
