@@ -205,3 +205,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct RemovalCase {
+    const char* name;
+    int line; // numbered after the blank line put in above line 3
+    const char* item;
+    const char* popup;
+    std::vector<CString> acme; // the customers' March entry lines afterwards
+    std::vector<CString> bolt;
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* out) { *out << c.name; }
+
+class RemovalAfterAnInsert : public RevenueLinksTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalAfterAnInsert, TakesTheLinesOwnEntryAndNoOther)
+{
+    const RemovalCase& c = GetParam();
+    Run([&](RequestRecordingWindow& window) {
+        ChooseInPopUp(window, 3, "Blank", "Insert");
+        QApplication::processEvents();
+        ChooseInPopUp(window, c.line, c.item, c.popup);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(SavedRevenueLines("Acme Corp"), c.acme);
+    EXPECT_EQ(SavedRevenueLines("Bolt Ltd"), c.bolt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, RemovalAfterAnInsert,
+    ::testing::Values(RemovalCase{"MakeOnAcmesFirstLine", 6, "Deposit", "Make", {"DUMMY", "8"}, {"DUMMY", "10"}},
+                      RemovalCase{"MakeOnBoltsLine", 10, "Blank", "Make", {"DUMMY", "8", "6"}, {"DUMMY"}},
+                      RemovalCase{"DeleteAcmesSecondLine", 8, "Delete", nullptr, {"DUMMY", "6"}, {"DUMMY", "9"}},
+                      RemovalCase{"DeleteBoltsLine", 10, "Delete", nullptr, {"DUMMY", "8", "6"}, {"DUMMY"}}),
+    [](const ::testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
+
+} // namespace
