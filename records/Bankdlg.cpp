@@ -228,7 +228,8 @@ bool CBankdlg::ConfirmEntryFields(const EntryFields& fields) const
            ConfirmTypedName("ACCOUNT NAME", fields.accountName) &&
            (!fields.addRegisterColumn || ConfirmTypedName("CHECK REGISTER COLUMN NAME", fields.registerColumnName)) &&
            ConfirmTypedName("BANK BALANCE COLUMN NAME", fields.bankColumnName) &&
-           (!fields.addPendingColumn || ConfirmTypedName("OUTSTANDING DOLLARS COLUMN NAME", fields.pendingColumnName)) &&
+           (!fields.addPendingColumn ||
+            ConfirmTypedName("OUTSTANDING DOLLARS COLUMN NAME", fields.pendingColumnName)) &&
            ConfirmTypedAmount("STARTING BANK BALANCE", fields.startingBalance, false);
 }
 

@@ -107,7 +107,8 @@ void CExpenseDlg::OnApply()
     ShowMonthEditors(FALSE);
     const IXMLDOMNodePtr entry = EntryOfEditors();
     const CString amount = m_editAmount.GetWindowText();
-    if (!entry || m_nMonthRow < 0 || m_nMonthRow > kLastMonthRow || !ConfirmTypedAmount("AMOUNT", amount, false)) return;
+    if (!entry || m_nMonthRow < 0 || m_nMonthRow > kLastMonthRow) return;
+    if (!ConfirmTypedAmount("AMOUNT", amount, false)) return;
     const IXMLDOMNodePtr record = RequiredChild(RequiredChild(entry, 7), m_nMonthRow);
     const std::pair<int, CString> values[] = {{kAmount, amount},
                                               {kDatePaid, m_editDatePaid.GetWindowText()},
