@@ -76,8 +76,8 @@ bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The decimal number at the start of the text, after blanks: a sign, digits with at most one
 // point, and an exponent; "inf", "nan" and hexadecimal forms are no number. Empty when none;
-// a leading plus sign is left out.
-std::string DecimalPrefix(const BSTR& text)
+// a leading plus sign is left out. `end` is where the number stops in the text.
+std::string DecimalPrefix(const BSTR& text, size_t& end)
 {
     size_t at = 0;
     while (at < text.size() && IsBlankChar(text[at])) ++at;
@@ -101,9 +101,22 @@ std::string DecimalPrefix(const BSTR& text)
             number += 'e';
             if (text[at + 1] == L'-') number += '-';
             for (; exponent < text.size() && IsDigit(text[exponent]); ++exponent) number += static_cast<char>(text[exponent]);
+            at = exponent;
         }
     }
+    end = at;
     return number;
+}
+
+// The decimal number at the start of the text as a double; throws as WideToFloat does.
+double DecimalValue(const BSTR& text, size_t& end)
+{
+    const std::string number = DecimalPrefix(text, end);
+    if (number.empty()) throw std::invalid_argument("invalid stof argument");
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
+        throw std::out_of_range("stof argument out of range");
+    return value;
 }
 
 void RequireFinite(double value)
@@ -176,12 +189,8 @@ int WideToInt(const BSTR& text)
 
 double WideToFloat(const BSTR& text)
 {
-    const std::string number = DecimalPrefix(text);
-    if (number.empty()) throw std::invalid_argument("invalid stof argument");
-    double value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc())
-        throw std::out_of_range("stof argument out of range");
-    return value;
+    size_t end = 0;
+    return DecimalValue(text, end);
 }
 
 double CStringToFloat(CString text) { return WideToFloat(CStringToBstr(std::move(text))); }
@@ -270,11 +279,12 @@ int DaysInMonth(int month, int year)
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
-bool BeginsWithNumber(const CString& text)
+bool IsTypedAmount(const CString& text)
 {
+    const BSTR wide = CStringToBstr(text);
+    size_t end = 0;
     try {
-        CStringToFloat(text);
-        return true;
+        return std::fabs(DecimalValue(wide, end)) < kTypedAmountLimit && end == wide.size();
     } catch (const std::exception&) {
         return false;
     }

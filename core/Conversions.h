@@ -22,8 +22,11 @@ int WideToInt(const BSTR& text);
 // when the number does not fit.
 double WideToFloat(const BSTR& text);
 double CStringToFloat(CString text);
-// Whether CStringToFloat reads the text without throwing, as postings read an amount.
-bool BeginsWithNumber(const CString& text);
+// Amounts a user may type are below this in size, well inside what a double holds to the cent.
+constexpr double kTypedAmountLimit = 1e13;
+// Whether the text is one decimal number as WideToFloat reads it, with nothing after it, below
+// kTypedAmountLimit in size.
+bool IsTypedAmount(const CString& text);
 
 // Whole amount, a point and exactly two cent digits, one minus sign when negative. Throws
 // std::out_of_range for a value that is not finite.

@@ -5,11 +5,10 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "platform/MessageBox.h"
-
-bool CBankdlg::IsBlankName(CString text) { return text.Trim().IsEmpty(); }
 
 bool CBankdlg::IsFixedLabel(const CString& text)
 {
@@ -55,7 +54,7 @@ bool CBankdlg::RenameBank(const CString& newName)
 {
     const CString oldName = m_strPath[0];
     IXMLDOMNodePtr bank = FindBank(oldName);
-    if (!bank || IsBlankName(newName)) return false;
+    if (!bank || !ConfirmTypedName("Bank", newName)) return false;
     if (AfxMessageBox("You are about to change the name of an existing bank/institution...\nyou need to aware that if "
                       "you have used that bank/imstitution name in an expense,income or receivable entry that those "
                       "references to the old  bank/institution  name will be updated to the new name\nSelecting yes will "
@@ -71,7 +70,7 @@ bool CBankdlg::RenameAccount(const CString& newName)
 {
     const CString oldName = m_strPath[0];
     const IXMLDOMNodePtr account = FindAccount(FindBank(m_strPath[1]), oldName);
-    if (!account || IsBlankName(newName)) return false;
+    if (!account || !ConfirmTypedName("Account", newName)) return false;
     if (AfxMessageBox("You are about to change the name of an existing account...\nyou need to aware that if you have "
                       "used that account name in an expense,income or receivable entry that those references to the old "
                       "account name will be updated to the new name \nSelecting yes will automatically cause this to "
@@ -103,7 +102,7 @@ bool CBankdlg::EditClosingValue(const CString& newValue)
     const IXMLDOMNodePtr account = FindAccount(FindBank(m_strPath[5]), m_strPath[4]);
     const int kindChild = m_strPath[3] == "CHECK REGISTER" ? 1 : m_strPath[3] == "BANK BALANCE" ? 2 : 0;
     // A closing that reads as no number would stop every posting of its month.
-    if (!account || kindChild == 0 || !BeginsWithNumber(newValue)) return false;
+    if (!account || kindChild == 0 || !ConfirmTypedAmount("CLOSING VALUES", newValue, false)) return false;
     const BSTR elementName = CStringToBstr(m_strPath[1]);
     for (IXMLDOMNodePtr value : RequiredChild(account, kindChild)->GetChildNodes()) {
         if (value->GetNodeName() == elementName && BstrToAnsi(value->GetText()) == m_strPath[0]) {

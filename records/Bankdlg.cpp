@@ -2,6 +2,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -215,31 +216,27 @@ CBankdlg::EntryFields CBankdlg::ReadEntryFields() const
     return fields;
 }
 
-CString CBankdlg::RefusalOfEntryFields(const EntryFields& fields) const
+bool CBankdlg::ConfirmEntryFields(const EntryFields& fields) const
 {
-    if (m_nMode == kModeAddAccount && !m_pAccountBank)
-        return "Click the bank that is to hold the new account in the list, then click APPLY.";
+    if (m_nMode == kModeAddAccount && !m_pAccountBank) {
+        AfxMessageBox("Click the bank that is to hold the new account in the list, then click APPLY.", MB_OK);
+        return false;
+    }
     // Names and keys are kept as text nodes: a blank one vanishes on save and moves every later child.
-    const bool blankName = (m_nMode != kModeAddAccount && IsBlankName(fields.bankName)) ||
-                           IsBlankName(fields.accountName) || IsBlankName(fields.bankColumnName) ||
-                           (fields.addRegisterColumn && IsBlankName(fields.registerColumnName)) ||
-                           (fields.addPendingColumn && IsBlankName(fields.pendingColumnName));
-    if (blankName)
-        return "Enter the bank name, the account name and a name for each column to be added, then click APPLY.";
-    // The starting balance is the opening a posting reads: a text that is no amount stops them.
-    if (!BeginsWithNumber(fields.startingBalance))
-        return "Enter the starting balance as an amount, for example 500.00, then click APPLY.";
-    return CString();
+    // The starting balance is the opening a posting reads.
+    return (m_nMode == kModeAddAccount || ConfirmTypedName("BANK NAME", fields.bankName)) &&
+           ConfirmTypedName("ACCOUNT NAME", fields.accountName) &&
+           (!fields.addRegisterColumn || ConfirmTypedName("CHECK REGISTER COLUMN NAME", fields.registerColumnName)) &&
+           ConfirmTypedName("BANK BALANCE COLUMN NAME", fields.bankColumnName) &&
+           (!fields.addPendingColumn ||
+            ConfirmTypedName("OUTSTANDING DOLLARS COLUMN NAME", fields.pendingColumnName)) &&
+           ConfirmTypedAmount("STARTING BANK BALANCE", fields.startingBalance, false);
 }
 
 void CBankdlg::OnBnClickedApply()
 {
     const EntryFields fields = ReadEntryFields();
-    const CString refusal = RefusalOfEntryFields(fields);
-    if (!refusal.IsEmpty()) {
-        AfxMessageBox(refusal, MB_OK);
-        return;
-    }
+    if (!ConfirmEntryFields(fields)) return;
     if (AfxMessageBox("Check the data you have just entered for typOs \n Click YES if you want to contiue or NO to go "
                       "back and change your entries",
                       MB_YESNO) != IDYES)

@@ -89,10 +89,8 @@ private:
     // Shows what an add needs and keeps a second add from starting while it lasts.
     void BeginAdd(const char* instruction);
     EntryFields ReadEntryFields() const;
-    // The notice that refuses APPLY, or empty when the fields can make the bank or account.
-    CString RefusalOfEntryFields(const EntryFields& fields) const;
-    // A name kept in a text node: a blank one vanishes on save and moves every later child.
-    static bool IsBlankName(CString text);
+    // Whether the fields can make the bank or account; a notice when not.
+    bool ConfirmEntryFields(const EntryFields& fields) const;
     // Labels that hold no value of their own: they are neither edited nor deleted.
     static bool IsFixedLabel(const CString& text);
     // Forgets the clicked item, whose record is gone.

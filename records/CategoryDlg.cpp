@@ -2,6 +2,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -72,7 +73,9 @@ void CcategoryDlg::OnBeginLabelEdit(NMHDR*, LRESULT* pResult) { *pResult = 0; }
 void CcategoryDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* info = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
-    m_bstrNewName = info->item.pszText ? CStringToBstr(info->item.pszText) : BSTR();
+    // A blank name is refused here, so that OK finds no new name to write.
+    const bool named = info->item.pszText && ConfirmTypedName("CATEGORY", info->item.pszText);
+    m_bstrNewName = named ? CStringToBstr(info->item.pszText) : BSTR();
     // The tree keeps the old label: the name changes only through OK.
     *pResult = 0;
 }

@@ -1,6 +1,7 @@
 #include "records/DescriptionDlg.h"
 
 #include "core/Conversions.h"
+#include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -92,16 +93,16 @@ void CDescriptionDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* info = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
     *pResult = FALSE;
-    const CString typed = info->item.pszText ? CString(info->item.pszText) : CString();
-    // A cancelled or emptied label keeps its text, and so does every description.
-    m_bstrNewText = CStringToBstr(typed.IsEmpty() ? m_strResult : typed);
-    if (m_bDeleting) return;
+    // A cancelled or blank label keeps its text, and so does every description.
+    const bool named = info->item.pszText && !m_bDeleting && ConfirmTypedName("DESCRIPTION", info->item.pszText);
+    m_bstrNewText = CStringToBstr(named ? CString(info->item.pszText) : m_strResult);
+    if (!named) return;
 
     for (IXMLDOMNodePtr description : Descriptions(g_pYearDoc)) {
         if (TextOf(description) == m_strResult) description->PutText(m_bstrNewText);
     }
     SaveYear();
-    *pResult = !typed.IsEmpty();
+    *pResult = TRUE;
 }
 
 void CDescriptionDlg::OnDelete()

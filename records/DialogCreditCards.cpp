@@ -2,6 +2,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
+#include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -139,7 +140,7 @@ bool CDialogCreditCards::WriteEditedValue(const CString& value)
     if (m_strPath[2] == "CLOSING VALUES") {
         const IXMLDOMNodePtr card = FindCard(m_strPath[3]);
         // A closing that reads as no number would stop every posting of its month.
-        if (!card || !BeginsWithNumber(value)) return false;
+        if (!card || !ConfirmTypedAmount("CLOSING VALUES", value, false)) return false;
         const BSTR elementName = CStringToBstr(parent == "lastyear" ? CString("lastyearclosing") : parent);
         for (IXMLDOMNodePtr child : card->GetChildNodes()) {
             if (child->GetNodeName() == elementName) {
@@ -166,12 +167,9 @@ void CDialogCreditCards::OnSave()
                       MB_OK);
         return;
     }
-    const CString lastYear = m_editLastYear.GetWindowText();
-    if (!BeginsWithNumber(lastYear)) {
-        AfxMessageBox("Enter last year's closing of the card as an amount, for example 250.00.", MB_OK);
-        return;
-    }
     const CString name = m_editName.GetWindowText();
+    const CString lastYear = m_editLastYear.GetWindowText();
+    if (!ConfirmTypedName("CREDITCARD NAME", name) || !ConfirmTypedAmount("LAST YEAR CLOSING", lastYear, false)) return;
     const CString title = m_editTitle.GetWindowText();
     IXMLDOMNodePtr card = g_pYearDoc->createElement(L"name");
     card->SetAttribute(L"id", CStringToBstr(name));

@@ -144,6 +144,8 @@ private:
     void MoveClickedExpense(int step);
     // The entry that APPLY writes, looked up afresh from the editors; null after the notice.
     IXMLDOMNodePtr EntryOfEditors();
+    // Whether the editors' name and repeating amount may be written; a notice when not.
+    bool ConfirmExpenseEditors(const CString& name);
     // Children 1 to 6 of an entry := the expense editors' texts (child 5 always "0").
     void WriteExpenseEditors(const IXMLDOMNodePtr& entry);
 };

@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "core/Institutions.h"
 #include "core/XmlHelpers.h"
+#include "core/TypedInput.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -95,6 +96,7 @@ void CExpenseDlg::OnSaveAboveChanges()
     const CString oldName = GetAttributeText(L"id", m_pEntry);
     const CString newName = m_editName.GetWindowText();
     const CString category = m_staticCategory.GetWindowText();
+    if (!ConfirmExpenseEditors(newName)) return;
     if (newName != oldName) {
         const int answer = AfxMessageBox(kRenameQuestion, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer != IDYES && answer != IDNO) return;
@@ -104,6 +106,12 @@ void CExpenseDlg::OnSaveAboveChanges()
     WriteExpenseEditors(m_pEntry);
     SaveYearDocument();
     EndDialog(IDOK);
+}
+
+bool CExpenseDlg::ConfirmExpenseEditors(const CString& name)
+{
+    // An empty repeating amount is the expense's "no repeating amount", as "0" is.
+    return ConfirmTypedName("NAME", name) && ConfirmTypedAmount("REPEATING AMOUNT", m_editRepeat.GetWindowText(), true);
 }
 
 void CExpenseDlg::WriteExpenseEditors(const IXMLDOMNodePtr& entry)

@@ -63,9 +63,10 @@ void CExpenseDlg::ChooseReferenceEntry()
 
 void CExpenseDlg::OnSaveNewExpense()
 {
-    if (!m_pEntry) return;
+    const CString name = m_editName.GetWindowText();
+    if (!m_pEntry || !ConfirmExpenseEditors(name)) return;
     IXMLDOMNodePtr entry = m_pEntry->cloneNode(true);
-    SetAttributeText(m_editName.GetWindowText(), L"id", entry);
+    SetAttributeText(name, L"id", entry);
     SetChildText(entry, 0, m_staticCategory.GetWindowText());
     WriteExpenseEditors(entry);
     for (const IXMLDOMNodePtr& record : RequiredChild(entry, 7)->GetChildNodes()) {

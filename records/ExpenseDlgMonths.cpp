@@ -6,6 +6,7 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/DueDate.h"
+#include "core/TypedInput.h"
 #include "core/YearSave.h"
 #include "platform/MessageBox.h"
 
@@ -105,9 +106,11 @@ void CExpenseDlg::OnApply()
 {
     ShowMonthEditors(FALSE);
     const IXMLDOMNodePtr entry = EntryOfEditors();
+    const CString amount = m_editAmount.GetWindowText();
     if (!entry || m_nMonthRow < 0 || m_nMonthRow > kLastMonthRow) return;
+    if (!ConfirmTypedAmount("AMOUNT", amount, false)) return;
     const IXMLDOMNodePtr record = RequiredChild(RequiredChild(entry, 7), m_nMonthRow);
-    const std::pair<int, CString> values[] = {{kAmount, m_editAmount.GetWindowText()},
+    const std::pair<int, CString> values[] = {{kAmount, amount},
                                               {kDatePaid, m_editDatePaid.GetWindowText()},
                                               {kDueDate, m_editDueDate.GetWindowText()},
                                               {kStatus, StatusText(m_nStatusIndex)},
@@ -125,8 +128,8 @@ void CExpenseDlg::OnApplyToAllMonths()
     const IXMLDOMNodePtr entry = EntryOfEditors();
     if (!entry || m_nMonthRow < 0 || m_nMonthRow > kLastMonthRow) return;
     const CString typed = m_editDueDate.GetWindowText();
-    if (!IsDueDateAccepted(typed, false)) return;
     const CString amount = m_editAmount.GetWindowText();
+    if (!IsDueDateAccepted(typed, false) || !ConfirmTypedAmount("AMOUNT", amount, false)) return;
     const CString datePaid = m_editDatePaid.GetWindowText();
     const CString status = StatusText(m_nStatusIndex);
     // Every record is found before the first is written, so that a short entry changes nothing.

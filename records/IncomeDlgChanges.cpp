@@ -6,6 +6,7 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/YearSave.h"
+#include "core/TypedInput.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "records/IncomeRecords.h"
@@ -37,8 +38,9 @@ void CIncomedlg::OnApply()
 {
     const IXMLDOMNodePtr source = ClickedSource();
     if (!source || m_nMonthRow < 0 || m_nMonthRow >= kMonths) return;
-    WriteMonthRow(source, m_nMonthRow, m_monthAmount.GetWindowText(), m_monthDate.GetWindowText(),
-                  m_monthStatus.GetWindowText());
+    const CString amount = m_monthAmount.GetWindowText();
+    if (!ConfirmTypedAmount("AMOUNT", amount, false)) return;
+    WriteMonthRow(source, m_nMonthRow, amount, m_monthDate.GetWindowText(), m_monthStatus.GetWindowText());
     SaveYearDocument();
 }
 
@@ -46,6 +48,8 @@ void CIncomedlg::OnApplyToAllMonths()
 {
     const IXMLDOMNodePtr source = ClickedSource();
     if (!source || m_nMonthRow < 0 || m_nMonthRow >= kMonths) return;
+    const CString amount = m_monthAmount.GetWindowText();
+    if (!ConfirmTypedAmount("AMOUNT", amount, false)) return;
     const CString date = m_monthDate.GetWindowText();
     CString suffix;
     if (date != "0" && !date.IsEmpty()) {
@@ -60,7 +64,6 @@ void CIncomedlg::OnApplyToAllMonths()
         POSITION year = pieces->FindIndex(2);
         suffix = "/" + (day ? pieces->GetAt(day) : CString()) + "/" + (year ? pieces->GetAt(year) : CString());
     }
-    const CString amount = m_monthAmount.GetWindowText();
     const CString status = m_monthStatus.GetWindowText();
     for (int row = m_nMonthRow; row < kMonths; ++row)
         WriteMonthRow(source, row, amount, date == "0" ? CString("0") : DecimalText(row + 1) + suffix, status);
@@ -75,6 +78,8 @@ void CIncomedlg::OnSaveEditValues()
     const CString type = m_type.GetWindowText();
     const CString dayDate = m_dayDate.GetWindowText();
     const CString dayNumber = m_dayNumber.GetWindowText();
+    const CString repeating = m_repeatingIncome.GetWindowText();
+    if (!ConfirmTypedName("NAME", name) || !ConfirmTypedAmount("REPEATING INCOME", repeating, false)) return;
 
     source->SetAttribute(L"id", CStringToBstr(name));
     m_incomeTable.SetItemText(m_nIncomeRow, 1, name);
@@ -95,7 +100,7 @@ void CIncomedlg::OnSaveEditValues()
     }
     SetChildText(source, 3, dayDate);
     SetChildText(source, 4, type == "auto day" ? dayNumber : CString());
-    SetChildText(source, 5, m_repeatingIncome.GetWindowText());
+    SetChildText(source, 5, repeating);
     SaveYearDocument();
     EndDialog(IDOK);
 }
@@ -113,12 +118,14 @@ void CIncomedlg::OnAddNew()
 void CIncomedlg::OnSaveNewIncome()
 {
     const IXMLDOMNodePtr source = ClickedSource();
-    if (!source) return;
+    const CString name = m_name.GetWindowText();
+    const CString repeating = m_repeatingIncome.GetWindowText();
+    if (!source || !ConfirmTypedName("NAME", name) || !ConfirmTypedAmount("REPEATING INCOME", repeating, false)) return;
     IXMLDOMNodePtr clone = source->cloneNode(true);
-    clone->SetAttribute(L"id", CStringToBstr(m_name.GetWindowText()));
+    clone->SetAttribute(L"id", CStringToBstr(name));
     SetChildText(clone, 0, m_institution.GetWindowText());
     SetChildText(clone, 1, m_account.GetWindowText());
-    SetChildText(clone, 5, m_repeatingIncome.GetWindowText());
+    SetChildText(clone, 5, repeating);
     const IXMLDOMNodePtr months = RequiredChild(clone, 6);
     for (int m = 0; m < kMonths; ++m) SetChildText(RequiredChild(months, m), 1, "0");
     source->GetParentNode()->insertBefore(clone, source);

@@ -5,6 +5,7 @@
 #include "core/Customers.h"
 #include "core/Institutions.h"
 #include "core/XmlHelpers.h"
+#include "core/TypedInput.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -192,7 +193,7 @@ void CReceivablesDlg::OnAddNew()
 
 void CReceivablesDlg::OnSaveNewCustomer()
 {
-    if (!m_pCustomer) return;
+    if (!m_pCustomer || !ConfirmCustomerEditors()) return;
     IXMLDOMNodePtr clone = m_pCustomer->cloneNode(true);
     clone->SetAttribute(L"id", CStringToBstr(m_name.GetWindowText()));
     SetChildText(clone, 0, m_number.GetWindowText());
@@ -212,9 +213,15 @@ void CReceivablesDlg::OnSaveNewCustomer()
     OnBnClickedOk();
 }
 
+bool CReceivablesDlg::ConfirmCustomerEditors()
+{
+    return ConfirmTypedName("NAME", m_name.GetWindowText()) &&
+           ConfirmTypedAmount("REPEATING AMOUNT", m_amount.GetWindowText(), false);
+}
+
 void CReceivablesDlg::OnSaveChanges()
 {
-    if (!m_pCustomer) return;
+    if (!m_pCustomer || !ConfirmCustomerEditors()) return;
     m_pCustomer->SetAttribute(L"id", CStringToBstr(m_name.GetWindowText()));
     SetChildText(m_pCustomer, 1, m_institution.GetWindowText());
     SetChildText(m_pCustomer, 2, m_account.GetWindowText());

@@ -95,6 +95,8 @@ private:
 
     void ReadSiblings();
     void MoveCustomer(bool up);
+    // Whether the customer editors' name and repeating amount may be written; a notice when not.
+    bool ConfirmCustomerEditors();
     // The customer the NAME edit names, or null after the caption-only notice.
     IXMLDOMNodePtr CustomerNamed();
     // The revenue entry of `customer` that row `row` shows; null for a month row or none.

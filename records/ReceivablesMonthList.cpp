@@ -8,6 +8,7 @@
 #include "core/Customers.h"
 #include "core/DueDate.h"
 #include "core/XmlHelpers.h"
+#include "core/TypedInput.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -165,7 +166,7 @@ void CReceivablesDlg::OnApply()
     if (!customer) return;
     // A month row, or no row at all, shows no entry to write.
     const IXMLDOMNodePtr entry = EntryOnRow(customer, m_nMonthRow);
-    if (!entry || !IsDueDateAccepted(dueDate, true)) return;
+    if (!entry || !IsDueDateAccepted(dueDate, true) || !ConfirmTypedAmount("AMOUNT", amount, false)) return;
     SetChildText(entry, 1, amount);
     SetChildText(entry, 2, datePaid);
     SetChildText(entry, 3, dueDate);
@@ -188,7 +189,7 @@ void CReceivablesDlg::OnApplyToAllMonths()
     if (!customer) return;
     const IXMLDOMNodePtr first = EntryOnRow(customer, m_nMonthRow);
     const bool noEntry = status == "no entry";
-    if (!first || !IsDueDateAccepted(typedDue, noEntry)) return;
+    if (!first || !IsDueDateAccepted(typedDue, noEntry) || !ConfirmTypedAmount("AMOUNT", amount, false)) return;
     const int firstMonth = m_rows[static_cast<size_t>(m_nMonthRow)].month;
     const IXMLDOMNodePtr months = customer->GetChild(4);
 

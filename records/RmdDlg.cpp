@@ -3,6 +3,7 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
+#include "core/TypedInput.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "platform/MessageBox.h"
@@ -254,6 +255,7 @@ void CDialogrmd::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
 
     switch (LevelOf(item)) {
     case kIndividual:
+        if (!ConfirmTypedName("Individual", text)) break;
         if (IXMLDOMNodePtr individual = FindIndividual(old)) {
             individual->SetAttribute(L"id", CStringToBstr(text));
             SaveAndRebuild();
@@ -261,16 +263,15 @@ void CDialogrmd::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
         break;
     case kName: {
         // A group without its name's text would read its first account as the name.
-        CString trimmed = text;
-        trimmed.Trim();
         const IXMLDOMNodePtr group = FindGroup(FindIndividual(up[0]), old);
-        if (!group || trimmed.IsEmpty()) break;
+        if (!group || !ConfirmTypedName("Name", text)) break;
         SetGroupName(group, text);
         SaveYearDocument();
         m_tree.SetItemText(item, text);
         break;
     }
     case kAccount:
+        if (!ConfirmTypedName("Account", text)) break;
         if (const IXMLDOMNodePtr account = FindAccount(FindGroup(FindIndividual(up[1]), up[0]), old)) {
             SetChildText(account, 0, text);
             SaveAndRebuild();
@@ -279,7 +280,7 @@ void CDialogrmd::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
     case kValue: {
         const int child = up[0] == kCaptions[0] ? 1 : up[0] == kCaptions[1] ? 2 : 0;
         const IXMLDOMNodePtr account = FindAccount(FindGroup(FindIndividual(up[3]), up[2]), up[1]);
-        if (child == 0 || !account) break;
+        if (child == 0 || !account || !ConfirmTypedAmount(up[0], text, false)) break;
         SetChildText(account, child, text);
         SaveAndRebuild();
         break;

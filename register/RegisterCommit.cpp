@@ -7,7 +7,7 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ChildText.h"
-#include "register/AmountCheck.h"
+#include "core/TypedInput.h"
 #include "register/GridCell.h"
 #include "register/RegisterColours.h"
 #include "register/RevenueLinks.h"
@@ -78,7 +78,7 @@ BOOL CListCtrlEx::CommitEditedCell(const CString& typed)
     if (!line) return TRUE;
     g_nCurRow = -1;
     const CString text = NormaliseBlanks(typed);
-    if (m_nEditCol == g_colAmount && !ConfirmAmountText(text)) return FALSE;
+    if (m_nEditCol == g_colAmount && !ConfirmTypedAmount("AMOUNT", text, true)) return FALSE;
     GridCell(m_nEditRow, m_nEditCol) = text;
     g_nCurCol = 0;
     CommitLineCell(line, text);

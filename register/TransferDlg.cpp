@@ -1,8 +1,8 @@
 #include "register/TransferDlg.h"
 
 #include "core/Institutions.h"
+#include "core/TypedInput.h"
 #include "platform/MessageBox.h"
-#include "register/AmountCheck.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void CtransferDlg::OnCbnSelchangeToInstitution()
 void CtransferDlg::OnBnClickedPerformTransfer()
 {
     const CString amount = m_editAmount.GetWindowText();
-    if (!ConfirmAmountText(amount)) return;
+    if (!ConfirmTypedAmount("ENTER AMOUNT TO TRANSFER", amount, true)) return;
     m_strFromInstitution = m_comboFromInstitution.GetWindowText();
     m_strFromAccount = m_comboFromAccount.GetWindowText();
     m_strToInstitution = m_comboToInstitution.GetWindowText();

@@ -1,6 +1,7 @@
 // The banks and accounts dialog, opened from the real main window.
 
 #include "tests/InstitutionDialogFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "platform/Menu.h"
 #include "records/Bankdlg.h"
@@ -137,7 +138,7 @@ struct RenameCase {
     const char* name;
     std::vector<int> item;
     const char* typed;
-    const char* question; // none when the rename is refused before asking
+    CString box;          // the question, or the notice that refuses the name before asking
     int answer;
     const char* label;    // the label afterwards
     const char* oldName;  // the name the rename replaces in the records; none when nothing changes
@@ -158,7 +159,7 @@ TEST_P(Renames, AskAndReachTheRecordsOrLeaveTheFileAsItWas)
             QTreeWidget* tree = Banks(dialog);
             if (c.item.size() > 1) OpenBankAChk(tree);
             else Click(tree, Item(tree, {0}));
-            if (c.question) seam.Answer(c.answer);
+            seam.Answer(c.answer);
             TypeLabel(tree, c.typed);
             QTreeWidgetItem* item = c.item.size() > 1 ? Item(tree, {0, 0}) : Item(tree, {0});
             EXPECT_EQ(Text(item), c.label);
@@ -170,7 +171,7 @@ TEST_P(Renames, AskAndReachTheRecordsOrLeaveTheFileAsItWas)
         Command(window, ID_MANAGE_BANK);
     });
     std::vector<CString> expectedBoxes{kNoGoogleDriveNotice};
-    if (c.question) expectedBoxes.push_back(c.question);
+    expectedBoxes.push_back(c.box);
     EXPECT_EQ(BoxTexts(), expectedBoxes);
     if (!c.oldName) return;
 
@@ -198,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Renames,
     ::testing::Values(RenameCase{"AccountYes", {0, 0}, "Main", kAccountQuestion, IDYES, "Main", "Chk"},
                       RenameCase{"AccountNo", {0, 0}, "Main", kAccountQuestion, IDNO, "Chk", nullptr},
-                      RenameCase{"AccountBlank", {0, 0}, "  ", nullptr, 0, "Chk", nullptr},
-                      RenameCase{"AccountEmpty", {0, 0}, "", nullptr, 0, "Chk", nullptr},
+                      RenameCase{"AccountBlank", {0, 0}, "  ", NameNotice("Account", "  "), IDOK, "Chk", nullptr},
+                      RenameCase{"AccountEmpty", {0, 0}, "", NameNotice("Account", ""), IDOK, "Chk", nullptr},
                       RenameCase{"BankYes", {0}, "Alpha", kBankQuestion, IDYES, "Alpha", "BankA"},
                       RenameCase{"BankUnchangedYes", {0}, "BankA", kBankQuestion, IDYES, "BankA", "BankA"},
                       RenameCase{"BankNo", {0}, "Alpha", kBankQuestion, IDNO, "BankA", nullptr},
-                      RenameCase{"BankBlank", {0}, " ", nullptr, 0, "BankA", nullptr}),
+                      RenameCase{"BankBlank", {0}, " ", NameNotice("Bank", " "), IDOK, "BankA", nullptr}),
     [](const ::testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeOrAClosingThatIsNoAmountChangesNothing)
@@ -225,6 +226,7 @@ TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeOrAClosingThatIsNoAmoun
             // A closing that is no amount would stop the postings of its month.
             QTreeWidgetItem* june = Item(tree, {0, 0, 1, 1, 6, 0});
             Click(tree, june);
+            seam.Answer(IDOK);
             TypeLabel(tree, "n/a");
             EXPECT_EQ(Text(june), "0");
             EXPECT_EQ(SavedBytes(), before);
@@ -232,7 +234,8 @@ TEST_F(BankDialogTest, PendingLabelIsNotEditableAndEscapeOrAClosingThatIsNoAmoun
         });
         Command(window, ID_MANAGE_BANK);
     });
-    EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, "you cannot edit this entry"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, "you cannot edit this entry",
+                                                AmountNotice("CLOSING VALUES", "n/a")}));
 }
 
 struct ValueEdit {
@@ -457,7 +460,7 @@ TEST_F(BankDialogTest, AddBankThenSaveAndExitStoresAnEmptyBank)
 struct RefusedApply {
     const char* name;
     std::function<void(CDialog&)> enter;
-    const char* notice; // none when APPLY asks and is answered No
+    CString notice; // empty when APPLY asks and is answered No
 };
 
 class RefusedApplies : public BankDialogTest, public ::testing::WithParamInterface<RefusedApply> {};
@@ -472,7 +475,7 @@ TEST_P(RefusedApplies, WriteNothingAndKeepTheDialogOpen)
             Show(dialog);
             c.enter(dialog);
             const bool addingBank = !Shown(dialog, IDC_BANK_TREE);
-            seam.Answer(c.notice ? IDOK : IDNO);
+            seam.Answer(c.notice.IsEmpty() ? IDNO : IDOK);
             Press(dialog, IDC_BANK_APPLY);
             EXPECT_FALSE(dialog.IsModalEnded());
             EXPECT_EQ(SavedBytes(), before);
@@ -484,13 +487,11 @@ TEST_P(RefusedApplies, WriteNothingAndKeepTheDialogOpen)
         });
         Command(window, ID_MANAGE_BANK);
     });
-    EXPECT_EQ(BoxTexts().back(), c.notice ? c.notice : kApplyQuestion);
+    EXPECT_EQ(BoxTexts().back(), c.notice.IsEmpty() ? CString(kApplyQuestion) : c.notice);
     // A new bank that was never applied is gone with the reload after the dialog.
     EXPECT_EQ(SavedBanks().length(), 2);
     EXPECT_EQ(ColumnKeys(SavedYear()).size(), 21u);
 }
-
-const char* const kBlankNotice = "Enter the bank name, the account name and a name for each column to be added, then click APPLY.";
 
 void PickBankB(CDialog& dialog)
 {
@@ -510,14 +511,14 @@ INSTANTIATE_TEST_SUITE_P(
                          PickBankB(d);
                          BankDialogTest::Type(d, IDC_BANK_ACCOUNT, " ");
                      },
-                     kBlankNotice},
+                     NameNotice("ACCOUNT NAME", " ")},
         RefusedApply{"EmptyKeyOfATickedColumn",
                      [](CDialog& d) {
                          BankDialogTest::EnterNewAccount(d);
                          PickBankB(d);
                          BankDialogTest::Type(d, IDC_BANK_PENDING_COLUMN, "");
                      },
-                     kBlankNotice},
+                     NameNotice("OUTSTANDING DOLLARS COLUMN NAME", "")},
         RefusedApply{"BlankBankName",
                      [](CDialog& d) {
                          BankDialogTest::Menu(d, ID_ADD_BANK);
@@ -525,20 +526,20 @@ INSTANTIATE_TEST_SUITE_P(
                          BankDialogTest::Type(d, IDC_BANK_BALANCE_COLUMN, "C BANK");
                          BankDialogTest::Type(d, IDC_BANK_STARTING_BALANCE, "1.00");
                      },
-                     kBlankNotice},
+                     NameNotice("BANK NAME", "")},
         RefusedApply{"StartingBalanceThatIsNoAmount",
                      [](CDialog& d) {
                          BankDialogTest::EnterNewAccount(d);
                          PickBankB(d);
                          BankDialogTest::Type(d, IDC_BANK_STARTING_BALANCE, "");
                      },
-                     "Enter the starting balance as an amount, for example 500.00, then click APPLY."},
+                     AmountNotice("STARTING BANK BALANCE", "")},
         RefusedApply{"AnsweredNo",
                      [](CDialog& d) {
                          BankDialogTest::EnterNewAccount(d);
                          PickBankB(d);
                      },
-                     nullptr}),
+                     ""}),
     [](const ::testing::TestParamInfo<RefusedApply>& info) { return std::string(info.param.name); });
 
 } // namespace

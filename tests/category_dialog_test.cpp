@@ -2,6 +2,7 @@
 // "Household", "Utilities" (two expenses, lines in January, March and December) and "Food".
 
 #include "tests/RecordDialogFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "records/CategoryDlg.h"
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       CategoryDialogTest::TypeLabel(d, "Pets");
                                       RecordDialogTest::Click(d, IDOK);
                                   },
-                                  {}, IDOK},
+                                  {NameNotice("CATEGORY", " ")}, IDOK},
                       NoPlaceCase{"NoName",
                                   [](CDialog& d) {
                                       CategoryDialogTest::ClickItem(d, 2);

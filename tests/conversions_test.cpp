@@ -132,6 +132,24 @@ TEST(WideToFloat, RaisesTheStandardExceptionsWithTheirMessages)
     }
 }
 
+TEST(IsTypedAmount, TakesOneDecimalNumberWithNothingAfterItBelowTenToTheThirteen)
+{
+    const struct {
+        const char* text;
+        bool amount;
+    } cases[] = {
+        {"12", true},         {"-3.5", true},           {"0.125", true},          {"  7", true},
+        {"+5", true},         {".5", true},             {"5.", true},             {"1e2", true},
+        {"-0", true},         {"9999999999999.99", true}, {"-9999999999999", true}, {"10000000000000", false},
+        {"-1e13", false},     {"1e400", false},         {"1e-400", false},        {"", false},
+        {"   ", false},       {"inf", false},           {"nan", false},           {"0x10", false},
+        {"12,50", false},     {"12.3.4", false},        {"12 ", false},           {"12 13", false},
+        {"1e", false},        {"12.5x", false},         {"-", false},             {".", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsTypedAmount(c.text), c.amount) << "\"" << c.text << "\"";
+    EXPECT_FALSE(IsTypedAmount(CString(std::string(10000, '9').c_str())));
+}
+
 TEST(NumberTexts, PrintAndReadIntegersAndFloats)
 {
     EXPECT_EQ(FloatToBstr(0.5), L"0.500000");

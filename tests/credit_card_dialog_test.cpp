@@ -1,6 +1,7 @@
 // The credit cards dialog, opened from the real main window.
 
 #include "tests/InstitutionDialogFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "records/DialogCreditCards.h"
 
@@ -86,7 +87,7 @@ struct RefusedSave {
     const char* name;
     void (*changeYear)(const IXMLDOMDocumentPtr&); // the year file before the program starts, or none
     const char* lastYearClosing;
-    const char* notice;
+    CString notice;
 };
 
 class RefusedSaves : public CreditCardDialogTest, public ::testing::WithParamInterface<RefusedSave> {};
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The data file holds no expense entry to copy for the card's expense. Add an expense "
                                   "first, then add the card."},
                       RefusedSave{"LastYearClosingThatIsNoAmount", nullptr, "",
-                                  "Enter last year's closing of the card as an amount, for example 250.00."}),
+                                  AmountNotice("LAST YEAR CLOSING", "")}),
     [](const ::testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.name); });
 
 TEST_F(CreditCardDialogTest, TreeShowsEachCardWithItsTitleDaysAndClosings)
@@ -246,6 +247,7 @@ TEST_F(CreditCardEdits, FixedLabelsAreRefusedAndEscapeOrAClosingThatIsNoAmountWr
             EXPECT_EQ(Text(Item(tree, {0, 3, 0, 0})), "120.00");
             // A closing that is no amount would stop the postings of its month.
             Click(tree, Item(tree, {0, 3, 6, 0}));
+            seam.Answer(IDOK);
             TypeLabel(tree, "none");
             EXPECT_EQ(Text(Item(tree, {0, 3, 6, 0})), "0");
             Press(dialog, IDCANCEL);
@@ -253,7 +255,7 @@ TEST_F(CreditCardEdits, FixedLabelsAreRefusedAndEscapeOrAClosingThatIsNoAmountWr
         Command(window, ID_MANAGE_CREDITCARD);
     });
     EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, "you cannot edit this entry", "you cannot edit this entry",
-                                                "you cannot edit this entry"}));
+                                                "you cannot edit this entry", AmountNotice("CLOSING VALUES", "none")}));
     EXPECT_EQ(WideToUtf8(SavedVisa()->GetXml()), before);
 }
 

@@ -1,6 +1,7 @@
 // The descriptions dialog in its three modes, opened from the real main window.
 
 #include "tests/MainWindowFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "records/DescriptionDlg.h"
 
@@ -97,6 +98,7 @@ struct LabelEnd {
     const char* typed;
     std::function<void(CDialog&, QLineEdit*)> end;
     std::vector<CString> saved;
+    bool refused = false; // the typed text is no name
 };
 
 class LabelEditEnd : public DescriptionDialogTest, public ::testing::WithParamInterface<LabelEnd> {};
@@ -109,6 +111,7 @@ TEST_P(LabelEditEnd, RenamesEveryEqualDescriptionOrNothing)
             Show(dialog);
             QLineEdit* editor = EditLabel(dialog, 2, c.typed);
             ASSERT_TRUE(editor) << "a click on the selected item opens its label";
+            if (c.refused) seam.Answer(IDOK);
             c.end(dialog, editor);
             EXPECT_FALSE(dialog.IsModalEnded()) << "a rename keeps the dialog open";
             EXPECT_EQ(Tree(dialog)->topLevelItem(2)->text(0).toStdString(), c.saved[2].str());
@@ -118,6 +121,9 @@ TEST_P(LabelEditEnd, RenamesEveryEqualDescriptionOrNothing)
         Command(window, kManageDescription);
     });
     EXPECT_EQ(SavedDescriptions(), c.saved);
+    if (c.refused) {
+        EXPECT_EQ(seam.boxes.back().text, NameNotice("DESCRIPTION", ""));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                      e->clear();
                      QTest::keyClick(e, Qt::Key_Return);
                  },
-                 {"Weekly shopping", "January rent", "Weekly shopping"}}),
+                 {"Weekly shopping", "January rent", "Weekly shopping"},
+                 true}),
     [](const ::testing::TestParamInfo<LabelEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(DescriptionDialogTest, OnlyASecondClickOrTheCodeOpensALabel)

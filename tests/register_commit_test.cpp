@@ -1,6 +1,7 @@
 // Committing an edited register cell, in the real main window on January of the example year.
 
 #include "tests/MainWindowFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "core/Conversions.h"
 #include "core/ui/MonthButtons.h"
@@ -117,7 +118,7 @@ TEST_P(CommitToRent, ReachesTheGridTheLineAndTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CommitToRent,
-    ::testing::Values(CommitCase{"BlanksNormalisedAndCentsAdded", "  12   13 ", 2, "12 13.00", 1, "12 13"},
+    ::testing::Values(CommitCase{"BlanksDroppedAndCentsAdded", "  12   ", 2, "12.00", 1, "12"},
                       CommitCase{"WholeAmountGetsCents", "12", 2, "12.00", 1, "12"},
                       CommitCase{"AmountWithCentsKept", "12.5", 2, "12.5", 1, "12.5"},
                       CommitCase{"InfoReachesChildNine", "  paid  early ", 9, "paid early", -1, "paid early"}),
@@ -218,7 +219,7 @@ TEST_F(RegisterCommitTest, AnAmountThatIsNoNumberIsRefusedAndNothingIsSaved)
         EXPECT_EQ(Look(window, kRentRow, g_colAmount).text, "1200.00");
         EXPECT_EQ(ReadBytes(YearFile()), before);
     });
-    EXPECT_EQ(seam.boxes.back().text, "The amount \"about 12\" does not begin with a number. The amount was not changed.");
+    EXPECT_EQ(seam.boxes.back().text, AmountNotice("AMOUNT", "about 12"));
 }
 
 struct TypedAmount {
@@ -253,8 +254,7 @@ TEST_P(TypedAmounts, OnlyDecimalNumbersAreTaken)
         }
     });
     if (!c.line) {
-        EXPECT_EQ(seam.boxes.back().text,
-                  "The amount \"" + CString(c.typed) + "\" does not begin with a number. The amount was not changed.");
+        EXPECT_EQ(seam.boxes.back().text, AmountNotice("AMOUNT", c.typed));
         EXPECT_EQ(ReadBytes(YearFile()), before);
         return;
     }

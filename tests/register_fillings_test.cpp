@@ -5,6 +5,7 @@
 
 #include "register/TransferDlg.h"
 #include "tests/ExpenseDialogFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include <QTreeWidget>
 
@@ -303,7 +304,7 @@ TEST_F(FillingTest, ATransferAmountThatIsNoNumberKeepsTheDialogOpen)
         });
     });
     ASSERT_EQ(seam.boxes.size(), 2u);
-    EXPECT_EQ(seam.boxes[1].text, "The amount \"lots\" does not begin with a number. The amount was not changed.");
+    EXPECT_EQ(seam.boxes[1].text, AmountNotice("ENTER AMOUNT TO TRANSFER", "lots"));
     EXPECT_EQ(SavedLine(8).at(2), "12.50");
 }
 

@@ -2,6 +2,7 @@
 // has the name "John Doe" with the accounts "IRA Distribution" and "Pension".
 
 #include "tests/RecordDialogFixture.h"
+#include "tests/TypedInputNotices.h"
 
 #include "records/RmdDlg.h"
 
@@ -243,6 +244,7 @@ struct LabelEditCase {
     const char* individual; // the saved individual, its first group's name and accounts
     const char* groupName;
     std::vector<CString> accounts;
+    bool refused = false; // the typed text is no name
 };
 
 void PrintTo(const LabelEditCase& c, std::ostream* os) { *os << c.name; }
@@ -262,11 +264,15 @@ TEST_P(LabelEdit, StoresTheTextByTheItemsLevel)
             editor->selectAll();
             editor->del();
             QTest::keyClicks(editor, c.typed);
+            if (c.refused) seam.Answer(IDOK);
             QTest::keyClick(editor, Qt::Key_Return);
             EXPECT_FALSE(dialog.IsModalEnded());
             EXPECT_TRUE(Find(dialog, c.shown)) << "the tree shows what is stored";
         });
     });
+    if (c.refused) {
+        EXPECT_EQ(seam.boxes.back().text, NameNotice("Name", c.typed));
+    }
     EXPECT_EQ(SavedIds(L"//cofrin/rmds/*"), (std::vector<CString>{"Totals", c.individual}));
     EXPECT_EQ(SavedGroupName(c.individual), c.groupName);
     EXPECT_EQ(SavedAccounts(c.individual), c.accounts);
@@ -277,8 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LabelEditCase{"Individual", {"Doe"}, "Smith", {"Smith", "John Doe", "Pension"}, "Smith", "John Doe", kDoeAccounts},
         LabelEditCase{"Name", kJohnDoe, "Jane Doe", {"Doe", "Jane Doe", "Pension"}, "Doe", "Jane Doe", kDoeAccounts},
-        LabelEditCase{"EmptyName", kJohnDoe, "", kJohnDoe, "Doe", "John Doe", kDoeAccounts},
-        LabelEditCase{"BlankName", kJohnDoe, "   ", kJohnDoe, "Doe", "John Doe", kDoeAccounts},
+        LabelEditCase{"EmptyName", kJohnDoe, "", kJohnDoe, "Doe", "John Doe", kDoeAccounts, true},
+        LabelEditCase{"BlankName", kJohnDoe, "   ", kJohnDoe, "Doe", "John Doe", kDoeAccounts, true},
         LabelEditCase{"Account", kIra, "IRA", {"Doe", "John Doe", "IRA", "rmd amount", "3900.00"}, "Doe", "John Doe",
                       {"IRA 100000.00 3900.00 650.000000", kDoeAccounts[1]}},
         LabelEditCase{"BalanceLastYear", {"Doe", "John Doe", "Pension", "Balance last year", "50000.00"}, "52000.00",
