@@ -3,7 +3,10 @@
 
 #include "tests/MainWindowFixture.h"
 
+#include "core/Conversions.h"
+
 #include <map>
+#include <set>
 
 namespace {
 
@@ -25,6 +28,33 @@ const char* const kNoDataFileQuestion =
 // A small year file; the broken ones are made from it.
 const std::string kSmallYear = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cofrin><register><month month=\"March\">"
                                "<item line=\"1\"><day>5</day></item></month></register></cofrin>\n";
+
+// A year file with the groups every year has, or without some of them: `months` register months
+// from January on, and no register at all when negative.
+std::string YearFileWith(bool institutions, int months, bool categories)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<cofrin>";
+    if (institutions) text += "<financial-institutions/>";
+    if (months >= 0) {
+        text += "<register>";
+        for (int month = 1; month <= months; ++month) text += "<month month=\"" + MonthName(month).str() + "\"/>";
+        text += "</register>";
+    }
+    if (categories) text += "<catagories/>";
+    return text + "</cofrin>\n";
+}
+
+const std::string kWholeYear = YearFileWith(true, 12, true);
+
+std::string NotAYear(const std::string& missing) { return "it is not a year's data file: it lacks " + missing; }
+
+std::string AtByte(const std::string& reason, size_t offset) { return reason + " at byte " + std::to_string(offset); }
+
+std::string WithLatin1Category()
+{
+    std::string text = kWholeYear;
+    return text.replace(text.find("<catagories/>"), 13, "<catagories>Caf\xe9</catagories>");
+}
 
 std::string Unreadable(const std::string& path, const std::string& problem, const std::string& consequence)
 {
@@ -93,7 +123,7 @@ protected:
 struct BrokenYearFile {
     const char* name;
     std::string bytes;
-    const char* problem;
+    std::string problem;
 };
 void PrintTo(const BrokenYearFile& c, std::ostream* out) { *out << c.name; }
 
@@ -122,19 +152,59 @@ INSTANTIATE_TEST_SUITE_P(
                                      "No document element found at byte 20"},
                       BrokenYearFile{"Empty", "", "No document element found at byte 0"},
                       BrokenYearFile{"RootIsNotCofrin", "<?xml version=\"1.0\"?><budget><register/></budget>",
-                                     "its root element is <budget>, not <cofrin>"}),
+                                     "its root element is <budget>, not <cofrin>"},
+                      BrokenYearFile{"ContentAfterTheRoot", kWholeYear + "<cofrin/>",
+                                     AtByte("Content beside the root element", kWholeYear.size())},
+                      BrokenYearFile{"InvalidUtf8Byte", WithLatin1Category(),
+                                     AtByte("Invalid UTF-8 byte", WithLatin1Category().find('\xe9'))},
+                      BrokenYearFile{"CofrinAlone", "<cofrin/>",
+                                     NotAYear("the institutions (<financial-institutions>), the register (<register>) "
+                                              "and the categories (<catagories>)")},
+                      BrokenYearFile{"NoRegister", YearFileWith(true, -1, true), NotAYear("the register (<register>)")},
+                      BrokenYearFile{"NoMonths", YearFileWith(true, 0, true), NotAYear("the register's twelve months")},
+                      BrokenYearFile{"ElevenMonths", YearFileWith(true, 11, true),
+                                     NotAYear("the register's month December")},
+                      BrokenYearFile{"TenMonths", YearFileWith(true, 10, true),
+                                     NotAYear("the register's months November and December")},
+                      BrokenYearFile{"NoInstitutions", YearFileWith(false, 12, true),
+                                     NotAYear("the institutions (<financial-institutions>)")},
+                      BrokenYearFile{"NoCategories", YearFileWith(true, 12, false),
+                                     NotAYear("the categories (<catagories>)")}),
     [](const ::testing::TestParamInfo<BrokenYearFile>& info) { return std::string(info.param.name); });
 
-TEST_F(StartUpFilesTest, AnUnreadableMasterEndsTheProgramAndIsLeftAsItIs)
+struct BrokenMaster {
+    const char* name;
+    std::string bytes;
+    const char* problem;
+};
+void PrintTo(const BrokenMaster& c, std::ostream* out) { *out << c.name; }
+
+class BrokenMasterAtStartUp : public StartUpFilesTest, public ::testing::WithParamInterface<BrokenMaster> {};
+
+TEST_P(BrokenMasterAtStartUp, EndsTheProgramAndIsLeftAsItIs)
 {
-    WriteBytes(DataFolder() / "cofrin.xml", "<cofrin><year year=\"2025\"><file>cofrin2025");
+    InstallYear("2025", "cofrin2025.xml");
+    WriteBytes(DataFolder() / "cofrin.xml", GetParam().bytes);
     seam.Answer(IDOK);
     StartExpectingTheEnd();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{Unreadable(
-                           (DataFolder() / "cofrin.xml").string(), "Start-end tags mismatch at byte 41",
+                           (DataFolder() / "cofrin.xml").string(), GetParam().problem,
                            "No year's data file can be found until it is repaired, so cofrin ends without writing "
                            "anything.")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenMasterAtStartUp,
+    ::testing::Values(BrokenMaster{"Truncated", "<cofrin><year year=\"2025\"><file>cofrin2025",
+                                   "Start-end tags mismatch at byte 41"},
+                      BrokenMaster{"ContentAfterTheRoot",
+                                   "<cofrin><year year=\"2025\"><file>cofrin2025.xml</file></year></cofrin>\n"
+                                   "<year year=\"2025\"><file>other.xml</file></year>",
+                                   "Content beside the root element at byte 70"},
+                      BrokenMaster{"InvalidUtf8Byte",
+                                   "<cofrin><year year=\"2025\"><file>cofrin\xff" "2025.xml</file></year></cofrin>",
+                                   "Invalid UTF-8 byte at byte 38"}),
+    [](const ::testing::TestParamInfo<BrokenMaster>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpFilesTest, FreshInstallAnsweredWithEnterOnNewYearsDayOpensABlankYear)
 {
@@ -253,6 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
         MasterRecord{"SubFolder", "a/b.xml", "appdata/cofrin/a/b.xml", false,
                      {"The master file records \"a/b.xml\" as the data file for 2025. That is not the name of a "
                       "file in the data folder {data}, so it is not used."}},
+        MasterRecord{"HiddenName", ".x.xml", "appdata/cofrin/.x.xml", false,
+                     {"The master file records \".x.xml\" as the data file for 2025. That is not the name of a "
+                      "file in the data folder {data}, so it is not used."}},
+        MasterRecord{"ControlCharacter", "cofrin\x01" "2025.xml", "appdata/cofrin/cofrin\x01" "2025.xml", false,
+                     {"The master file records \"cofrin\x01" "2025.xml\" as the data file for 2025. That is not the "
+                      "name of a file in the data folder {data}, so it is not used."}},
         MasterRecord{"Empty", "", nullptr, false, {}},
         MasterRecord{"Sentinel", "no entry for year 2024", "appdata/cofrin/no entry for year 2024", false, {}}),
     [](const ::testing::TestParamInfo<MasterRecord>& info) { return std::string(info.param.name); });
@@ -303,6 +379,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         YearsMenuRoad{"BrokenFile", "cofrin2024.xml", "appdata/cofrin/cofrin2024.xml", kSmallYear.substr(0, 60), {IDOK}, nullptr,
                       {Unreadable("{data}cofrin2024.xml", "Error parsing start element tag at byte 59",
+                                  "The year on screen stays open.")}},
+        YearsMenuRoad{"NotAYear", "cofrin2024.xml", "appdata/cofrin/cofrin2024.xml", YearFileWith(true, 11, true), {IDOK},
+                      nullptr,
+                      {Unreadable("{data}cofrin2024.xml", NotAYear("the register's month December"),
                                   "The year on screen stays open.")}},
         YearsMenuRoad{"MissingFileNotLocated", "cofrin2024.xml", nullptr, "", {IDOK, IDNO}, nullptr,
                       {"The data file {data}cofrin2024.xml that the master file records for 2024 does not exist.",

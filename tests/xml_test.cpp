@@ -429,7 +429,9 @@ TEST(YearDataFileName, IsAPlainFileOfTheDataFolderAndNeverAStandInText)
         bool usable;
     } cases[] = {
         {"cofrin2025.xml", true},  {"blank_cofrin.xml", true},     {"my year 2025.xml", true},
-        {"..cofrin.xml", true},    {"", false},                    {".", false},
+        {"cofrin..xml", true},     {"", false},                    {".", false},
+        {"..cofrin.xml", false},   {".x.xml", false},              {".cofrin2025.xml.cofrin-save-ABCDEF", false},
+        {"cofrin\x01" "2025.xml", false}, {"cofrin\t2025.xml", false}, {"cofrin\x7f" "2025.xml", false},
         {"..", false},             {"../x.xml", false},            {"a/b.xml", false},
         {"/tmp/x.xml", false},     {"a\\b.xml", false},            {"cofrin.xml", false},
         {"not initialized", false}, {"no file for this year", false}, {"no entry for year 2024", false},

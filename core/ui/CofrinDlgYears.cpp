@@ -61,7 +61,7 @@ IXMLDOMNodePtr MakeBlankYearFile(RecordedYearFile& recorded)
     std::error_code error;
     if (!std::filesystem::exists(path.str(), error)) {
         const CString templatePath = DataFilePath(kBlankTemplate);
-        const ReadDataFile blank = ReadCofrinFile(templatePath);
+        const ReadDataFile blank = ReadYearFile(templatePath);
         if (!blank.document) {
             ReportUnreadableFile(templatePath, blank.problem, "No blank data file can be made from it.");
             return nullptr;
@@ -117,7 +117,7 @@ bool CCofrinDlg::ChooseYearFile()
         SayNoYearWasOpened();
         return false;
     }
-    const ReadDataFile read = ReadCofrinFile(recorded.path);
+    const ReadDataFile read = ReadYearFile(recorded.path);
     if (!read.document) {
         ReportUnreadableFile(recorded.path, read.problem,
                              "cofrin ends without writing anything: repair the file or put a backup copy in its "
@@ -156,7 +156,7 @@ void CCofrinDlg::processprevyearrequest(CString year)
             if (recorded.name.IsEmpty()) return;
             recorded.path = DataFilePath(recorded.name);
         }
-        const ReadDataFile read = ReadCofrinFile(recorded.path);
+        const ReadDataFile read = ReadYearFile(recorded.path);
         if (!read.document) {
             ReportUnreadableFile(recorded.path, read.problem, "The year on screen stays open.");
             return;
@@ -194,7 +194,7 @@ CString CCofrinDlg::getfile(CString year)
             return CString();
         }
         // A file that does not parse must not replace a good one of that name in the data folder.
-        const ReadDataFile read = ReadCofrinFile(picked);
+        const ReadDataFile read = ReadYearFile(picked);
         if (!read.document) {
             ReportUnreadableFile(picked, read.problem, "It is not copied into the data folder.");
             return CString();
