@@ -1,5 +1,6 @@
 #include "YearFile.h"
 
+#include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
 #include "core/XmlHelpers.h"
@@ -19,6 +20,15 @@ bool IsYearDataFileName(const CString& name)
     const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
     if (std::any_of(name.str().begin(), name.str().end(), isControl)) return false;
     return name.Find('/') < 0 && name.Find('\\') < 0;
+}
+
+CString YearRecordingFile(const CString& name, const CString& year)
+{
+    for (const IXMLDOMNodePtr& entry : g_pMasterDoc->selectNodes(L"//cofrin/year")) {
+        const CString recordedYear = BstrToAnsi(entry->GetAttribute(L"year"));
+        if (recordedYear != year && ChildText(entry, 0) == name) return recordedYear;
+    }
+    return CString();
 }
 
 RecordedYearFile LookUpYearFile(const CString& year)

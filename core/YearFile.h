@@ -10,6 +10,8 @@
 // ".", without a folder separator or a control character, neither the master's name nor a text
 // that stands for no file.
 bool IsYearDataFileName(const CString& name);
+// The year, other than `year`, whose data file the master records as `name`; empty when none.
+CString YearRecordingFile(const CString& name, const CString& year);
 
 enum class YearFileState {
     Usable,      // a file of that name is in the data folder

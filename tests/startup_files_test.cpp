@@ -402,6 +402,87 @@ INSTANTIATE_TEST_SUITE_P(
                                             "\"cofrin.xml\" is not a name that the data folder can hold for a year."}}),
     [](const ::testing::TestParamInfo<YearsMenuRoad>& info) { return std::string(info.param.name); });
 
+struct LocatedFile {
+    const char* name;
+    const char* chosen;               // the file picked for 2024, under {home} or {data}
+    std::vector<int> answers;         // after the question whether to load one
+    std::vector<std::string> boxes;   // after that question
+    const char* opened;               // the data file 2024 opens with; null when 2025 stays on screen
+    std::set<std::string> changed;    // the files under the home folder that change (an opened year is recalculated)
+};
+void PrintTo(const LocatedFile& c, std::ostream* out) { *out << c.name; }
+
+class LocatedYearFile : public StartUpFilesTest, public ::testing::WithParamInterface<LocatedFile> {};
+
+TEST_P(LocatedYearFile, NeverReplacesAYearsFileAndAsksBeforeReplacingAnother)
+{
+    const LocatedFile& c = GetParam();
+    InstallYear("2025", "cofrin2025.xml");
+    InstallYear("2023", "cofrin2023.xml");
+    RecordYear("2024", "not initialized");
+    for (const char* name : {"other.xml", "cofrin2024.xml"})
+        fs::copy_file(COFRIN_FIXTURES "/example-year.xml", DataFolder() / name);
+    fs::create_directories(BackupFolder());
+    fs::copy_file(COFRIN_FIXTURES "/example-year.xml", BackupFolder() / "cofrin2025.xml");
+    fs::create_directories(home.path() / "old");
+    for (const char* name : {"cofrin2025.xml", "cofrin2023.xml", "other.xml"})
+        fs::copy_file(COFRIN_FIXTURES "/register-year.xml", home.path() / "old" / name);
+    seam.ChooseFile(Fill(c.chosen));
+    seam.Answer(IDOK); // no Google Drive
+    seam.Answer(IDYES); // load one
+    for (int answer : c.answers) seam.Answer(answer);
+
+    std::map<std::string, std::string> before;
+    RunMainWindow([&](CCofrinDlg& window) {
+        before = Snapshot(home.path());
+        Command(window, kYear2024);
+        EXPECT_EQ(Title(window), c.opened ? "March 2024" : "March 2025");
+        EXPECT_EQ(g_strDataFileName, c.opened ? c.opened : "cofrin2025.xml");
+    });
+    const auto after = Snapshot(home.path());
+    std::set<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (!before.count(name) || before.at(name) != bytes) changed.insert(name);
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.count(name)) changed.insert(name);
+    }
+    EXPECT_EQ(changed, c.changed);
+    EXPECT_EQ(MasterChild("2024", 0), c.opened ? c.opened : "not initialized");
+    EXPECT_EQ(MasterChild("2023", 0), "cofrin2023.xml");
+    EXPECT_EQ(MasterChild("2025", 0), "cofrin2025.xml");
+    std::vector<std::string> expected{kNoGoogleDriveNotice, kNoDataFileQuestion};
+    for (const std::string& box : Filled(c.boxes)) expected.push_back(box);
+    EXPECT_EQ(Boxes(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocatedYearFile,
+    ::testing::Values(
+        LocatedFile{"TheOpenYearsName", "{home}/old/cofrin2025.xml", {IDOK},
+                    {"The file {home}/old/cofrin2025.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2025.xml\" is the data file of 2025. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"AnotherYearsRecordedName", "{home}/old/cofrin2023.xml", {IDOK},
+                    {"The file {home}/old/cofrin2023.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2023.xml\" is the data file of 2023. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"TheOpenYearsOwnFile", "{data}cofrin2025.xml", {IDOK},
+                    {"The file {data}cofrin2025.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2025.xml\" is the data file of 2025. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"AnExistingOtherFileAnsweredNo", "{home}/old/other.xml", {IDNO},
+                    {"The data folder holds a file {data}other.xml already. Do you want to replace it with "
+                     "{home}/old/other.xml?"},
+                    nullptr, {}},
+        LocatedFile{"AnExistingOtherFileAnsweredYes", "{home}/old/other.xml", {IDYES},
+                    {"The data folder holds a file {data}other.xml already. Do you want to replace it with "
+                     "{home}/old/other.xml?"},
+                    "other.xml", {"appdata/cofrin/cofrin.xml", "appdata/cofrin/other.xml"}},
+        LocatedFile{"TheDataFoldersOwnFile", "{data}cofrin2024.xml", {}, {}, "cofrin2024.xml",
+                    {"appdata/cofrin/cofrin.xml", "appdata/cofrin/cofrin2024.xml"}}),
+    [](const ::testing::TestParamInfo<LocatedFile>& info) { return std::string(info.param.name); });
+
 TEST_F(StartUpFilesTest, AnExitBackupThatCannotBeWrittenIsReportedAndTheProgramStillEnds)
 {
     InstallYear("2025", "cofrin2025.xml");
