@@ -6,9 +6,12 @@
 #include "platform/CString.h"
 #include "platform/XmlDom.h"
 
-// Whether `name` can stand for a year's file of the data folder: not empty, not "." or "..",
-// without a folder separator, neither the master's name nor a text that stands for no file.
+// Whether `name` can stand for a year's file of the data folder: not empty, not beginning with
+// ".", without a folder separator or a control character, neither the master's name nor a text
+// that stands for no file.
 bool IsYearDataFileName(const CString& name);
+// The year, other than `year`, whose data file the master records as `name`; empty when none.
+CString YearRecordingFile(const CString& name, const CString& year);
 
 enum class YearFileState {
     Usable,      // a file of that name is in the data folder
@@ -36,6 +39,9 @@ struct ReadDataFile {
 
 // Loads the file at `path` as a master or a year file.
 ReadDataFile ReadCofrinFile(const CString& path);
+// Loads the file at `path` as a year file: one that also has the groups every year has (the
+// institutions, the register with its twelve months, the categories).
+ReadDataFile ReadYearFile(const CString& path);
 // The one box for a file that cannot be read: its path, what is wrong, that it is left as it
 // is, and `consequence`.
 void ReportUnreadableFile(const CString& path, const CString& problem, const CString& consequence);

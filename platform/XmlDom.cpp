@@ -204,6 +204,66 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     return std::move(bytes).str();
 }
 
+// Where the bytes stop being UTF-8 (an overlong form, a surrogate and a code point past U+10FFFF
+// included); none when they are UTF-8 throughout.
+std::optional<long> InvalidUtf8At(const std::string& bytes)
+{
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        // Bytes of the sequence that `lead` starts; 0 for a byte no sequence starts with.
+        const size_t length =
+            lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0 || bytes.size() - at < length) return static_cast<long>(at);
+        unsigned code = lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[at + k]);
+            if ((next & 0xC0) != 0x80) return static_cast<long>(at);
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
+            code > 0x10FFFF)
+            return static_cast<long>(at);
+        at += length;
+    }
+    return std::nullopt;
+}
+
+// Where the first element or text beside the root element starts, which a document parse passes
+// over without a word; none when the root stands alone.
+std::optional<long> ContentBesideTheRootAt(const std::string& bytes)
+{
+    pugi::xml_document fragment;
+    fragment.load_buffer(bytes.data(), bytes.size(), kParseOptions | pugi::parse_fragment);
+    bool rootSeen = false;
+    for (pugi::xml_node node : fragment.children()) {
+        if (node.type() == pugi::node_declaration || (node.type() == pugi::node_element && !rootSeen)) {
+            rootSeen = rootSeen || node.type() == pugi::node_element;
+            continue;
+        }
+        // The offset is that of an element's name and of a CDATA section's text.
+        const ptrdiff_t markup = node.type() == pugi::node_element ? 1 : node.type() == pugi::node_cdata ? 9 : 0;
+        return node.offset_debug() < 0 ? -1L : static_cast<long>(node.offset_debug() - markup);
+    }
+    return std::nullopt;
+}
+
+struct Malformation {
+    const char* reason;
+    long offset;
+};
+
+// What makes bytes that parse as a document not well-formed XML.
+std::optional<Malformation> FindMalformation(const std::string& bytes, pugi::xml_encoding encoding)
+{
+    if (encoding == pugi::encoding_utf8) {
+        if (const std::optional<long> at = InvalidUtf8At(bytes)) return Malformation{"Invalid UTF-8 byte", *at};
+    }
+    if (const std::optional<long> at = ContentBesideTheRootAt(bytes))
+        return Malformation{"Content beside the root element", *at};
+    return std::nullopt;
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& reason)
 {
     std::string temporary = TemporaryPathFor(path);
@@ -431,21 +491,24 @@ bool IXMLDOMDocument::load(const _variant_t& path)
     Reset();
     const std::string file = WideToUtf8(path.bstrVal());
     const std::optional<std::string> bytes = ReadWholeFile(file);
-    const pugi::xml_parse_result result = bytes ? m_data->document.load_buffer(bytes->data(), bytes->size(), kParseOptions)
-                                                : m_data->document.load_file(file.c_str(), kParseOptions);
+    pugi::xml_parse_result result = bytes ? m_data->document.load_buffer(bytes->data(), bytes->size(), kParseOptions)
+                                          : m_data->document.load_file(file.c_str(), kParseOptions);
+    // A file that could not be read whole is not read, whatever a second try found.
+    if (!bytes && result) result.status = pugi::status_io_error;
     if (result) {
-        if (bytes) RememberFile(file, *bytes, *m_data);
-        return true;
+        const std::optional<Malformation> malformed = FindMalformation(*bytes, result.encoding);
+        if (!malformed) {
+            RememberFile(file, *bytes, *m_data);
+            return true;
+        }
+        return Refuse(malformed->reason, malformed->offset);
     }
     const bool unread = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
                         || result.status == pugi::status_out_of_memory;
     const char* reason = result.status == pugi::status_file_not_found
                              ? "The system cannot locate the object specified."
                              : result.description();
-    Reset();
-    m_parseErrorReason = Utf8ToWide(reason);
-    m_parseErrorOffset = unread ? -1 : static_cast<long>(result.offset);
-    return false;
+    return Refuse(reason, unread ? -1 : static_cast<long>(result.offset));
 }
 
 bool IXMLDOMDocument::loadXML(const BSTR& text)
@@ -453,10 +516,16 @@ bool IXMLDOMDocument::loadXML(const BSTR& text)
     Reset();
     const std::string bytes = WideToUtf8(text);
     const pugi::xml_parse_result result = m_data->document.load_string(bytes.c_str(), kParseOptions);
-    if (result) return true;
+    if (!result) return Refuse(result.description(), static_cast<long>(result.offset));
+    const std::optional<Malformation> malformed = FindMalformation(bytes, result.encoding);
+    return !malformed || Refuse(malformed->reason, malformed->offset);
+}
+
+bool IXMLDOMDocument::Refuse(const char* reason, long offset)
+{
     Reset();
-    m_parseErrorReason = Utf8ToWide(result.description());
-    m_parseErrorOffset = static_cast<long>(result.offset);
+    m_parseErrorReason = Utf8ToWide(reason);
+    m_parseErrorOffset = offset;
     return false;
 }
 

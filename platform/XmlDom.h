@@ -105,7 +105,8 @@ public:
     IXMLDOMDocument();
 
     // Synchronous, no validation, no external definitions; whitespace-only text is dropped.
-    // A failed load leaves the document empty.
+    // Text that is not well-formed XML (also an invalid UTF-8 byte, or content beside the root
+    // element) fails. A failed load leaves the document empty.
     bool load(const _variant_t& path);
     bool loadXML(const BSTR& text);
     BSTR GetParseErrorReason() const { return m_parseErrorReason; }
@@ -135,6 +136,8 @@ public:
 
 private:
     void Reset();
+    // Leaves the document empty after a failed load; always false.
+    bool Refuse(const char* reason, long offset);
     // The tree as a save writes it, without the detached nodes.
     std::string SavedBytes() const;
 

@@ -69,10 +69,7 @@ bool CNextyearDlg::IsRefused(const CString& year) const
     if (year == g_strYear || !IsYearDataFileName(name)) return true;
     if (name == "blank_cofrin.xml" || name == m_strCurrentFile || name == g_strDataFileName) return true;
     // A file the master records for another year holds that year's data.
-    for (const IXMLDOMNodePtr& entry : g_pMasterDoc->selectNodes(L"//cofrin/year")) {
-        if (BstrToAnsi(entry->GetAttribute(L"year")) != year && ChildText(entry, 0) == name) return true;
-    }
-    return false;
+    return !YearRecordingFile(name, year).IsEmpty();
 }
 
 void CNextyearDlg::OnBnClickedOk()

@@ -6,6 +6,8 @@
 
 #include "tests/MainWindowFixture.h"
 
+#include "core/YearFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -26,13 +28,7 @@ std::vector<std::string> CorpusFiles()
     return names;
 }
 
-bool LoadsAsAYear(const fs::path& path)
-{
-    IXMLDOMDocument year;
-    if (!year.load(path.string().c_str())) return false;
-    const IXMLDOMNodePtr root = year.GetDocumentElement();
-    return root && root->GetNodeName() == L"cofrin";
-}
+bool LoadsAsAYear(const fs::path& path) { return ReadYearFile(path.string().c_str()).document != nullptr; }
 
 bool LooksNotFinite(std::string text)
 {

@@ -182,6 +182,44 @@ TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsComesBackToTheS
     });
 }
 
+struct RereadFile {
+    const char* name;
+    const char* bytes;
+    const char* problem;
+};
+void PrintTo(const RereadFile& c, std::ostream* out) { *out << c.name; }
+
+class RefreshOfAFileThatIsNoYear : public MainWindowTest, public ::testing::WithParamInterface<RereadFile> {};
+
+TEST_P(RefreshOfAFileThatIsNoYear, KeepsTheYearOnScreenAndSaysWhy)
+{
+    InstallYear("2025", "cofrin2025.xml");
+    AddRentToEveryMonth(DataFolder() / "cofrin2025.xml");
+    seam.Answer(IDOK); // no Google Drive
+    RunMainWindow([&](CCofrinDlg& window) {
+        const int rentRow = window.m_list.GetItemCount() - 1;
+        std::ofstream(DataFolder() / "cofrin2025.xml", std::ios::binary | std::ios::trunc) << GetParam().bytes;
+        seam.Answer(IDOK);
+        Command(window, kRefresh);
+        ASSERT_EQ(seam.boxes.size(), 2u);
+        EXPECT_EQ(seam.boxes.back().text, "The data file " + g_strDataFilePath + " could not be read again: " +
+                                              GetParam().problem + ". The register goes on with the data it holds.");
+        EXPECT_EQ(WideToUtf8(g_pYearDoc->GetDocumentElement()->GetNodeName()), "cofrin");
+        EXPECT_EQ(g_pYearDoc->selectNodes(L"//cofrin/register/month").length(), 12);
+        EXPECT_EQ(Look(window, rentRow, 4).text, "Rent");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefreshOfAFileThatIsNoYear,
+    ::testing::Values(RereadFile{"RootIsNotCofrin", "<budget><register/></budget>",
+                                 "its root element is <budget>, not <cofrin>"},
+                      RereadFile{"CofrinAlone", "<cofrin/>",
+                                 "it is not a year's data file: it lacks the institutions (<financial-institutions>), "
+                                 "the register (<register>) and the categories (<catagories>)"},
+                      RereadFile{"NotXml", "12.50", "No document element found at byte 5"}),
+    [](const ::testing::TestParamInfo<RereadFile>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindowTest, LeapFebruaryHasTwentyNineDays)
 {
     InstallYear("2024", "cofrin2024.xml");

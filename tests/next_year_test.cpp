@@ -240,6 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"TheBlankTemplate", "blank_cofrin.xml", "2026", kRefusal},
                       RefusalCase{"TheCurrentFile", "cofrin2025.xml", "2026", kRefusal},
                       RefusalCase{"AnotherYearsFile", "cofrin2024.xml", "2026", kRefusal},
+                      RefusalCase{"AHiddenName", ".x.xml", "2026", kRefusal},
+                      RefusalCase{"AnInterruptedSavesName", ".cofrin2025.xml.cofrin-save-ABCDEF", "2026", kRefusal},
+                      RefusalCase{"AControlCharacter", "cofrin\x01" "2026.xml", "2026", kRefusal},
                       RefusalCase{"AYearTheMasterDoesNotList", "cofrin2031.xml", "2031", "no entry for year 2031"},
                       RefusalCase{"AnEmptyYear", "cofrin2026.xml", "", "no entry for year "}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

@@ -3,7 +3,10 @@
 
 #include "tests/MainWindowFixture.h"
 
+#include "core/Conversions.h"
+
 #include <map>
+#include <set>
 
 namespace {
 
@@ -25,6 +28,33 @@ const char* const kNoDataFileQuestion =
 // A small year file; the broken ones are made from it.
 const std::string kSmallYear = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cofrin><register><month month=\"March\">"
                                "<item line=\"1\"><day>5</day></item></month></register></cofrin>\n";
+
+// A year file with the groups every year has, or without some of them: `months` register months
+// from January on, and no register at all when negative.
+std::string YearFileWith(bool institutions, int months, bool categories)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<cofrin>";
+    if (institutions) text += "<financial-institutions/>";
+    if (months >= 0) {
+        text += "<register>";
+        for (int month = 1; month <= months; ++month) text += "<month month=\"" + MonthName(month).str() + "\"/>";
+        text += "</register>";
+    }
+    if (categories) text += "<catagories/>";
+    return text + "</cofrin>\n";
+}
+
+const std::string kWholeYear = YearFileWith(true, 12, true);
+
+std::string NotAYear(const std::string& missing) { return "it is not a year's data file: it lacks " + missing; }
+
+std::string AtByte(const std::string& reason, size_t offset) { return reason + " at byte " + std::to_string(offset); }
+
+std::string WithLatin1Category()
+{
+    std::string text = kWholeYear;
+    return text.replace(text.find("<catagories/>"), 13, "<catagories>Caf\xe9</catagories>");
+}
 
 std::string Unreadable(const std::string& path, const std::string& problem, const std::string& consequence)
 {
@@ -93,7 +123,7 @@ protected:
 struct BrokenYearFile {
     const char* name;
     std::string bytes;
-    const char* problem;
+    std::string problem;
 };
 void PrintTo(const BrokenYearFile& c, std::ostream* out) { *out << c.name; }
 
@@ -122,19 +152,59 @@ INSTANTIATE_TEST_SUITE_P(
                                      "No document element found at byte 20"},
                       BrokenYearFile{"Empty", "", "No document element found at byte 0"},
                       BrokenYearFile{"RootIsNotCofrin", "<?xml version=\"1.0\"?><budget><register/></budget>",
-                                     "its root element is <budget>, not <cofrin>"}),
+                                     "its root element is <budget>, not <cofrin>"},
+                      BrokenYearFile{"ContentAfterTheRoot", kWholeYear + "<cofrin/>",
+                                     AtByte("Content beside the root element", kWholeYear.size())},
+                      BrokenYearFile{"InvalidUtf8Byte", WithLatin1Category(),
+                                     AtByte("Invalid UTF-8 byte", WithLatin1Category().find('\xe9'))},
+                      BrokenYearFile{"CofrinAlone", "<cofrin/>",
+                                     NotAYear("the institutions (<financial-institutions>), the register (<register>) "
+                                              "and the categories (<catagories>)")},
+                      BrokenYearFile{"NoRegister", YearFileWith(true, -1, true), NotAYear("the register (<register>)")},
+                      BrokenYearFile{"NoMonths", YearFileWith(true, 0, true), NotAYear("the register's twelve months")},
+                      BrokenYearFile{"ElevenMonths", YearFileWith(true, 11, true),
+                                     NotAYear("the register's month December")},
+                      BrokenYearFile{"TenMonths", YearFileWith(true, 10, true),
+                                     NotAYear("the register's months November and December")},
+                      BrokenYearFile{"NoInstitutions", YearFileWith(false, 12, true),
+                                     NotAYear("the institutions (<financial-institutions>)")},
+                      BrokenYearFile{"NoCategories", YearFileWith(true, 12, false),
+                                     NotAYear("the categories (<catagories>)")}),
     [](const ::testing::TestParamInfo<BrokenYearFile>& info) { return std::string(info.param.name); });
 
-TEST_F(StartUpFilesTest, AnUnreadableMasterEndsTheProgramAndIsLeftAsItIs)
+struct BrokenMaster {
+    const char* name;
+    std::string bytes;
+    const char* problem;
+};
+void PrintTo(const BrokenMaster& c, std::ostream* out) { *out << c.name; }
+
+class BrokenMasterAtStartUp : public StartUpFilesTest, public ::testing::WithParamInterface<BrokenMaster> {};
+
+TEST_P(BrokenMasterAtStartUp, EndsTheProgramAndIsLeftAsItIs)
 {
-    WriteBytes(DataFolder() / "cofrin.xml", "<cofrin><year year=\"2025\"><file>cofrin2025");
+    InstallYear("2025", "cofrin2025.xml");
+    WriteBytes(DataFolder() / "cofrin.xml", GetParam().bytes);
     seam.Answer(IDOK);
     StartExpectingTheEnd();
     EXPECT_EQ(Boxes(), (std::vector<std::string>{Unreadable(
-                           (DataFolder() / "cofrin.xml").string(), "Start-end tags mismatch at byte 41",
+                           (DataFolder() / "cofrin.xml").string(), GetParam().problem,
                            "No year's data file can be found until it is repaired, so cofrin ends without writing "
                            "anything.")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenMasterAtStartUp,
+    ::testing::Values(BrokenMaster{"Truncated", "<cofrin><year year=\"2025\"><file>cofrin2025",
+                                   "Start-end tags mismatch at byte 41"},
+                      BrokenMaster{"ContentAfterTheRoot",
+                                   "<cofrin><year year=\"2025\"><file>cofrin2025.xml</file></year></cofrin>\n"
+                                   "<year year=\"2025\"><file>other.xml</file></year>",
+                                   "Content beside the root element at byte 70"},
+                      BrokenMaster{"InvalidUtf8Byte",
+                                   "<cofrin><year year=\"2025\"><file>cofrin\xff" "2025.xml</file></year></cofrin>",
+                                   "Invalid UTF-8 byte at byte 38"}),
+    [](const ::testing::TestParamInfo<BrokenMaster>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpFilesTest, FreshInstallAnsweredWithEnterOnNewYearsDayOpensABlankYear)
 {
@@ -253,6 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
         MasterRecord{"SubFolder", "a/b.xml", "appdata/cofrin/a/b.xml", false,
                      {"The master file records \"a/b.xml\" as the data file for 2025. That is not the name of a "
                       "file in the data folder {data}, so it is not used."}},
+        MasterRecord{"HiddenName", ".x.xml", "appdata/cofrin/.x.xml", false,
+                     {"The master file records \".x.xml\" as the data file for 2025. That is not the name of a "
+                      "file in the data folder {data}, so it is not used."}},
+        MasterRecord{"ControlCharacter", "cofrin\x01" "2025.xml", "appdata/cofrin/cofrin\x01" "2025.xml", false,
+                     {"The master file records \"cofrin\x01" "2025.xml\" as the data file for 2025. That is not the "
+                      "name of a file in the data folder {data}, so it is not used."}},
         MasterRecord{"Empty", "", nullptr, false, {}},
         MasterRecord{"Sentinel", "no entry for year 2024", "appdata/cofrin/no entry for year 2024", false, {}}),
     [](const ::testing::TestParamInfo<MasterRecord>& info) { return std::string(info.param.name); });
@@ -304,6 +380,10 @@ INSTANTIATE_TEST_SUITE_P(
         YearsMenuRoad{"BrokenFile", "cofrin2024.xml", "appdata/cofrin/cofrin2024.xml", kSmallYear.substr(0, 60), {IDOK}, nullptr,
                       {Unreadable("{data}cofrin2024.xml", "Error parsing start element tag at byte 59",
                                   "The year on screen stays open.")}},
+        YearsMenuRoad{"NotAYear", "cofrin2024.xml", "appdata/cofrin/cofrin2024.xml", YearFileWith(true, 11, true), {IDOK},
+                      nullptr,
+                      {Unreadable("{data}cofrin2024.xml", NotAYear("the register's month December"),
+                                  "The year on screen stays open.")}},
         YearsMenuRoad{"MissingFileNotLocated", "cofrin2024.xml", nullptr, "", {IDOK, IDNO}, nullptr,
                       {"The data file {data}cofrin2024.xml that the master file records for 2024 does not exist.",
                        kNoDataFileQuestion}},
@@ -321,6 +401,87 @@ INSTANTIATE_TEST_SUITE_P(
                       {kNoDataFileQuestion, "The file {home}/old/cofrin.xml cannot be a year's data file: "
                                             "\"cofrin.xml\" is not a name that the data folder can hold for a year."}}),
     [](const ::testing::TestParamInfo<YearsMenuRoad>& info) { return std::string(info.param.name); });
+
+struct LocatedFile {
+    const char* name;
+    const char* chosen;               // the file picked for 2024, under {home} or {data}
+    std::vector<int> answers;         // after the question whether to load one
+    std::vector<std::string> boxes;   // after that question
+    const char* opened;               // the data file 2024 opens with; null when 2025 stays on screen
+    std::set<std::string> changed;    // the files under the home folder that change (an opened year is recalculated)
+};
+void PrintTo(const LocatedFile& c, std::ostream* out) { *out << c.name; }
+
+class LocatedYearFile : public StartUpFilesTest, public ::testing::WithParamInterface<LocatedFile> {};
+
+TEST_P(LocatedYearFile, NeverReplacesAYearsFileAndAsksBeforeReplacingAnother)
+{
+    const LocatedFile& c = GetParam();
+    InstallYear("2025", "cofrin2025.xml");
+    InstallYear("2023", "cofrin2023.xml");
+    RecordYear("2024", "not initialized");
+    for (const char* name : {"other.xml", "cofrin2024.xml"})
+        fs::copy_file(COFRIN_FIXTURES "/example-year.xml", DataFolder() / name);
+    fs::create_directories(BackupFolder());
+    fs::copy_file(COFRIN_FIXTURES "/example-year.xml", BackupFolder() / "cofrin2025.xml");
+    fs::create_directories(home.path() / "old");
+    for (const char* name : {"cofrin2025.xml", "cofrin2023.xml", "other.xml"})
+        fs::copy_file(COFRIN_FIXTURES "/register-year.xml", home.path() / "old" / name);
+    seam.ChooseFile(Fill(c.chosen));
+    seam.Answer(IDOK); // no Google Drive
+    seam.Answer(IDYES); // load one
+    for (int answer : c.answers) seam.Answer(answer);
+
+    std::map<std::string, std::string> before;
+    RunMainWindow([&](CCofrinDlg& window) {
+        before = Snapshot(home.path());
+        Command(window, kYear2024);
+        EXPECT_EQ(Title(window), c.opened ? "March 2024" : "March 2025");
+        EXPECT_EQ(g_strDataFileName, c.opened ? c.opened : "cofrin2025.xml");
+    });
+    const auto after = Snapshot(home.path());
+    std::set<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        if (!before.count(name) || before.at(name) != bytes) changed.insert(name);
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.count(name)) changed.insert(name);
+    }
+    EXPECT_EQ(changed, c.changed);
+    EXPECT_EQ(MasterChild("2024", 0), c.opened ? c.opened : "not initialized");
+    EXPECT_EQ(MasterChild("2023", 0), "cofrin2023.xml");
+    EXPECT_EQ(MasterChild("2025", 0), "cofrin2025.xml");
+    std::vector<std::string> expected{kNoGoogleDriveNotice, kNoDataFileQuestion};
+    for (const std::string& box : Filled(c.boxes)) expected.push_back(box);
+    EXPECT_EQ(Boxes(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocatedYearFile,
+    ::testing::Values(
+        LocatedFile{"TheOpenYearsName", "{home}/old/cofrin2025.xml", {IDOK},
+                    {"The file {home}/old/cofrin2025.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2025.xml\" is the data file of 2025. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"AnotherYearsRecordedName", "{home}/old/cofrin2023.xml", {IDOK},
+                    {"The file {home}/old/cofrin2023.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2023.xml\" is the data file of 2023. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"TheOpenYearsOwnFile", "{data}cofrin2025.xml", {IDOK},
+                    {"The file {data}cofrin2025.xml cannot be used for 2024: the data folder's file "
+                     "\"cofrin2025.xml\" is the data file of 2025. Nothing was copied."},
+                    nullptr, {}},
+        LocatedFile{"AnExistingOtherFileAnsweredNo", "{home}/old/other.xml", {IDNO},
+                    {"The data folder holds a file {data}other.xml already. Do you want to replace it with "
+                     "{home}/old/other.xml?"},
+                    nullptr, {}},
+        LocatedFile{"AnExistingOtherFileAnsweredYes", "{home}/old/other.xml", {IDYES},
+                    {"The data folder holds a file {data}other.xml already. Do you want to replace it with "
+                     "{home}/old/other.xml?"},
+                    "other.xml", {"appdata/cofrin/cofrin.xml", "appdata/cofrin/other.xml"}},
+        LocatedFile{"TheDataFoldersOwnFile", "{data}cofrin2024.xml", {}, {}, "cofrin2024.xml",
+                    {"appdata/cofrin/cofrin.xml", "appdata/cofrin/cofrin2024.xml"}}),
+    [](const ::testing::TestParamInfo<LocatedFile>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpFilesTest, AnExitBackupThatCannotBeWrittenIsReportedAndTheProgramStillEnds)
 {

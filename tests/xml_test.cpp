@@ -158,6 +158,50 @@ TEST(XmlLoad, AParseErrorSaysWhereTheTextStopsBeingXml)
     EXPECT_EQ(truncated.GetParseErrorOffset(), 18);
 }
 
+struct FileText {
+    const char* name;
+    std::string bytes;
+    const char* reason; // empty when the file is read
+    long offset;
+};
+void PrintTo(const FileText& c, std::ostream* out) { *out << c.name; }
+
+class XmlFileText : public ::testing::TestWithParam<FileText> {};
+
+TEST_P(XmlFileText, IsReadOnlyWhenWellFormed)
+{
+    const FileText& c = GetParam();
+    TempFolder folder;
+    const fs::path file = folder.path() / "year.xml";
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    IXMLDOMDocument document;
+    EXPECT_EQ(document.load(file.string().c_str()), *c.reason == '\0');
+    EXPECT_EQ(BstrToAnsi(document.GetParseErrorReason()), c.reason);
+    EXPECT_EQ(document.GetParseErrorOffset(), c.offset);
+    EXPECT_EQ(bool(document.GetDocumentElement()), *c.reason == '\0');
+    EXPECT_EQ(ReadFile(file), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, XmlFileText,
+    ::testing::Values(
+        FileText{"TextAfterTheRoot", "<cofrin><a>1</a></cofrin>\nleft over", "Content beside the root element", 25},
+        FileText{"SecondRoot", "<cofrin/>\n<cofrin><a>1</a></cofrin>", "Content beside the root element", 10},
+        FileText{"CdataAfterTheRoot", "<cofrin/><![CDATA[x]]>", "Content beside the root element", 9},
+        FileText{"TextBeforeTheRoot", "<?xml version=\"1.0\"?>12.50<cofrin/>", "Content beside the root element", 21},
+        FileText{"Latin1ByteInUtf8", "<cofrin><a>caf\xe9</a></cofrin>", "Invalid UTF-8 byte", 14},
+        FileText{"CutSequence", "<cofrin><a>\xc3</a></cofrin>", "Invalid UTF-8 byte", 11},
+        FileText{"OverlongSlash", "<cofrin><a>\xc0\xaf</a></cofrin>", "Invalid UTF-8 byte", 11},
+        FileText{"Surrogate", "<cofrin><a>\xed\xa0\x80</a></cofrin>", "Invalid UTF-8 byte", 11},
+        FileText{"PastTheLastCodePoint", "<cofrin><a>\xf4\x90\x80\x80</a></cofrin>", "Invalid UTF-8 byte", 11},
+        FileText{"Utf8WithCommentsAfterTheRoot",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cofrin><a>caf\xc3\xa9 \xf0\x9f\x92\xb6</a></cofrin>\n"
+                 "<!-- saved -->\n",
+                 "", -1},
+        FileText{"DeclaredLatin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><cofrin><a>caf\xe9</a></cofrin>", "",
+                 -1}),
+    [](const ::testing::TestParamInfo<FileText>& info) { return std::string(info.param.name); });
+
 TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
 {
     TempFolder folder;
@@ -385,7 +429,9 @@ TEST(YearDataFileName, IsAPlainFileOfTheDataFolderAndNeverAStandInText)
         bool usable;
     } cases[] = {
         {"cofrin2025.xml", true},  {"blank_cofrin.xml", true},     {"my year 2025.xml", true},
-        {"..cofrin.xml", true},    {"", false},                    {".", false},
+        {"cofrin..xml", true},     {"", false},                    {".", false},
+        {"..cofrin.xml", false},   {".x.xml", false},              {".cofrin2025.xml.cofrin-save-ABCDEF", false},
+        {"cofrin\x01" "2025.xml", false}, {"cofrin\t2025.xml", false}, {"cofrin\x7f" "2025.xml", false},
         {"..", false},             {"../x.xml", false},            {"a/b.xml", false},
         {"/tmp/x.xml", false},     {"a\\b.xml", false},            {"cofrin.xml", false},
         {"not initialized", false}, {"no file for this year", false}, {"no entry for year 2024", false},

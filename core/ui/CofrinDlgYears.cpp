@@ -61,7 +61,7 @@ IXMLDOMNodePtr MakeBlankYearFile(RecordedYearFile& recorded)
     std::error_code error;
     if (!std::filesystem::exists(path.str(), error)) {
         const CString templatePath = DataFilePath(kBlankTemplate);
-        const ReadDataFile blank = ReadCofrinFile(templatePath);
+        const ReadDataFile blank = ReadYearFile(templatePath);
         if (!blank.document) {
             ReportUnreadableFile(templatePath, blank.problem, "No blank data file can be made from it.");
             return nullptr;
@@ -117,7 +117,7 @@ bool CCofrinDlg::ChooseYearFile()
         SayNoYearWasOpened();
         return false;
     }
-    const ReadDataFile read = ReadCofrinFile(recorded.path);
+    const ReadDataFile read = ReadYearFile(recorded.path);
     if (!read.document) {
         ReportUnreadableFile(recorded.path, read.problem,
                              "cofrin ends without writing anything: repair the file or put a backup copy in its "
@@ -156,7 +156,7 @@ void CCofrinDlg::processprevyearrequest(CString year)
             if (recorded.name.IsEmpty()) return;
             recorded.path = DataFilePath(recorded.name);
         }
-        const ReadDataFile read = ReadCofrinFile(recorded.path);
+        const ReadDataFile read = ReadYearFile(recorded.path);
         if (!read.document) {
             ReportUnreadableFile(recorded.path, read.problem, "The year on screen stays open.");
             return;
@@ -193,13 +193,32 @@ CString CCofrinDlg::getfile(CString year)
                           MB_OK | MB_ICONEXCLAMATION);
             return CString();
         }
+        // Another year's data file would be replaced, and then stand for two years.
+        const CString owner = name == g_strDataFileName ? g_strYear : YearRecordingFile(name, year);
+        if (!owner.IsEmpty()) {
+            AfxMessageBox("The file " + picked + " cannot be used for " + year + ": the data folder's file \"" + name +
+                              "\" is the data file of " + owner + ". Nothing was copied.",
+                          MB_OK | MB_ICONEXCLAMATION);
+            return CString();
+        }
         // A file that does not parse must not replace a good one of that name in the data folder.
-        const ReadDataFile read = ReadCofrinFile(picked);
+        const ReadDataFile read = ReadYearFile(picked);
         if (!read.document) {
             ReportUnreadableFile(picked, read.problem, "It is not copied into the data folder.");
             return CString();
         }
-        if (!SaveDocumentChecked(read.document, DataFilePath(name), "The year is not opened.")) return CString();
+        const CString target = DataFilePath(name);
+        std::error_code error;
+        // A file of the data folder itself is used as it is.
+        if (!std::filesystem::equivalent(picked.str(), target.str(), error)) {
+            if (std::filesystem::exists(target.str(), error) &&
+                AfxMessageBox("The data folder holds a file " + target + " already. Do you want to replace it with " +
+                                  picked + "?",
+                              MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                return CString();
+            }
+            if (!SaveDocumentChecked(read.document, target, "The year is not opened.")) return CString();
+        }
 
         if (IXMLDOMNodePtr entry = MasterEntry(year)) {
             if (IXMLDOMNodePtr file = entry->GetChild(0)) file->PutText(CStringToBstr(name));
