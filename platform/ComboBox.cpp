@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -52,9 +53,18 @@ ComboWidget::ComboWidget(bool editable, bool sorted, QWidget* parent) : QComboBo
     connect(this, &QComboBox::activated, this, [this] { SendCommandToParent(this, CBN_SELCHANGE); });
 }
 
+int ComboWidget::ClosedHeight() const
+{
+    // The style's box around one line of the font: the toolkit's own hint has a floor of its
+    // own that makes a small font's box taller than the line needs.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, fontMetrics().height()), this).height();
+}
+
 void ComboWidget::SetTemplateRect(const QRect& rect)
 {
-    const int closed = sizeHint().height();
+    const int closed = ClosedHeight();
     setGeometry(rect.x(), rect.y(), rect.width(), closed);
     // A rectangle with no room for one entry below the box leaves the list the toolkit's height.
     const int list = rect.height() - closed;

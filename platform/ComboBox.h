@@ -22,6 +22,8 @@ public:
     // the toolkit's own height, for a rectangle with no room for an entry below the box).
     void SetTemplateRect(const QRect& rect);
     int DroppedListHeight() const { return m_listHeight; }
+    // The height of the closed box: one line of its font in its style's frame.
+    int ClosedHeight() const;
     void showPopup() override;
     void hidePopup() override;
     bool IsDroppedDown() const { return m_droppedDown; }

@@ -18,9 +18,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -227,14 +229,26 @@ protected:
         return placed;
     }
 
-    // Where the template places a control, in the dialog's pixels: a combo by its closed box.
+    // Where the template places a control, in the dialog's pixels: a combo by its closed box,
+    // 13 units high as its 21 pixels are in the 6 x 13 face the templates were drawn in.
     static QRect TemplateRect(const Placed& placed, int menuHeight)
     {
         const ControlTemplate& control = placed.control;
-        QRect rect(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y) + menuHeight,
-                   DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
-        if (qobject_cast<QComboBox*>(placed.widget)) rect.setHeight(std::min(rect.height(), placed.widget->height()));
-        return rect;
+        const bool combo = qobject_cast<QComboBox*>(placed.widget) != nullptr;
+        return QRect(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y) + menuHeight,
+                     DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(combo ? std::min(control.height, 13) : control.height));
+    }
+
+    // The style's height of a box around one line of the combo's font, and the room its text gets.
+    static std::pair<int, int> OneLineHeightAndTextRoom(QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int height =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, combo->fontMetrics().height()), combo).height();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return {height, field.height()};
     }
 };
 
@@ -278,7 +292,9 @@ TEST_P(DialogLayout, ShowsEveryTextWholeAndNoControlOverAnother)
     for (const Placed& control : placed) {
         auto* combo = dynamic_cast<ComboWidget*>(control.widget);
         if (!combo || !combo->isVisible()) continue;
-        EXPECT_EQ(combo->height(), combo->sizeHint().height()) << Describe(control);
+        const auto [oneLine, textRoom] = OneLineHeightAndTextRoom(combo);
+        EXPECT_EQ(combo->height(), oneLine) << Describe(control);
+        EXPECT_GE(textRoom, combo->fontMetrics().height()) << Describe(control) << ": its text is cut";
         const int templateHeight = DialogUnitsToPixelsY(control.control.height);
         const int list = templateHeight - combo->height();
         EXPECT_EQ(combo->DroppedListHeight(), list >= combo->fontMetrics().height() ? list : 0) << Describe(control);
