@@ -7,14 +7,23 @@
 
 #include <cstdio>
 
+namespace {
+
+// The family of the face in a font file, loaded into the application; empty when it cannot be.
+QString LoadFontFile(const QString& file)
+{
+    return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file)).value(0);
+}
+
+} // namespace
+
 bool UseDialogFont(const QString& file)
 {
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    const bool loaded = !families.isEmpty();
+    const QString family = LoadFontFile(file);
+    const bool loaded = !family.isEmpty();
     QFont font;
     if (loaded) {
-        font = QFont(families.first());
+        font = QFont(family);
     } else {
         std::fprintf(stderr, "cofrin: the font file %s cannot be loaded; the windows are drawn in another face\n",
                      file.toUtf8().constData());
@@ -39,9 +48,12 @@ int DialogUnitsToPixelsY(int units) { return (units * BaseUnitsOf(QApplication::
 
 BOOL CFont::CreatePointFont(int tenthsOfPoint, LPCSTR face)
 {
-    m_font = QFont(QString::fromUtf8(face ? face : ""));
+    const QString name = QString::fromUtf8(face ? face : "");
+    static const QString fixed = LoadFontFile(kFixedFontFile);
+    const bool courier = name == "Courier New";
+    m_font = QFont(courier && !fixed.isEmpty() ? fixed : name);
     m_font.setPointSizeF(tenthsOfPoint / 10.0);
-    if (QString(face) == "Courier New") m_font.setStyleHint(QFont::TypeWriter);
+    if (courier) m_font.setStyleHint(QFont::TypeWriter);
     return TRUE;
 }
 

@@ -11,6 +11,9 @@
 // at the pixel size whose base units come closest to that face's 6 x 13: 11 pixels give 6 x 12.
 inline constexpr const char* kDialogFontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 inline constexpr int kDialogFontPixels = 10;
+// "Courier New" (the register's face) is drawn as Liberation Mono of the same package: its
+// letters are as wide.
+inline constexpr const char* kFixedFontFile = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf";
 
 // Makes the face in `file` the application's font at kDialogFontPixels, so that no window
 // depends on the fonts the machine happens to have. When the file cannot be loaded it says so
@@ -33,8 +36,8 @@ int DialogUnitsToPixelsY(int units);
 
 class CFont {
 public:
-    // `tenthsOfPoint` as 90 for 9 points. A face the machine lacks falls back to the closest
-    // monospaced one when the face is a fixed-pitch one.
+    // `tenthsOfPoint` as 90 for 9 points. "Courier New" is kFixedFontFile's face; without that
+    // file, the machine's closest monospaced face.
     BOOL CreatePointFont(int tenthsOfPoint, LPCSTR face);
     const QFont& font() const { return m_font; }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,15 @@ TEST_F(DialogFont, AMissingFileLeavesAnotherFaceAtTheSameSize)
     const DialogBaseUnits units = BaseUnitsOf(QApplication::font());
     EXPECT_GT(units.x, 0);
     EXPECT_EQ(DialogUnitsToPixelsY(8), units.y) << "dialog units follow the face that is drawn";
+}
+
+TEST(FixedFont, CourierNewIsDrawnInLiberationMono)
+{
+    CFont font;
+    font.CreatePointFont(90, "Courier New");
+    EXPECT_EQ(font.font().family(), "Liberation Mono");
+    EXPECT_DOUBLE_EQ(font.font().pointSizeF(), 9.0);
+    EXPECT_TRUE(QFontInfo(font.font()).fixedPitch());
 }
 
 struct BaseUnitsCase {
