@@ -6,6 +6,8 @@
 #include "tests/CommandRecordingDialog.h"
 
 #include "platform/ComboBox.h"
+#include "records/Bankdlg.h"
+#include "reports/NextyearDlg.h"
 #include "res/ResourceIds.h"
 
 #include <QAbstractItemView>
@@ -30,29 +32,13 @@
 
 namespace {
 
-// The texts the dialogs' code puts into statics that their templates leave empty.
-constexpr const char* kAddBankInstruction =
-    "You have selected to add a new bank. First select ' ADD A CHECK REGISTER COLUMN ' if you want register "
-    "column. If you selected to have a register column then decide whether or not you want a pending column. "
-    "This column will show the deference between the register balance and the bank balance. Next enter the "
-    "bank/institution information. First enter the bank and account name. Next enter the column name of "
-    "register (if selected), bank balance and outstanding dollars(if selected).  Once you have filled in the "
-    "name for each column add the starting balance, click APPLY.  You will then be given a change to correct "
-    "any typeOs in the data you just entered Next you will then be asked if you want to add another account, "
-    "Then when you are happy with the account(s) click SAVE AND EXIT button to finish. Your new bank entry is "
-    "ready to use by anyexpense you have defined";
-constexpr const char* kNextYearExplanation =
-    "You have selected to make next years cofrin. The file name shown in the next years filename will be the file "
-    "name for next years data file. You can edit the file name to anything you want except the current file name as "
-    "this will over write your current cofrin and you would loose all the of this years data. Therefore this is "
-    "prevented";
 
 struct LayoutCase {
     const char* name;
     int dialog;
     std::vector<int> shown;                          // beyond the template's own
     std::vector<int> hidden;                         // of the template's own
-    std::vector<std::pair<int, const char*>> texts;  // put in by the dialog's code
+    std::vector<std::pair<int, const char*>> texts;  // the dialog's code puts into its statics
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
@@ -69,7 +55,7 @@ const LayoutCase kCases[] = {
       IDC_BANK_BALANCE_COLUMN, IDC_BANK_PENDING_LABEL, IDC_BANK_PENDING_COLUMN, IDC_BANK_STARTING_LABEL,
       IDC_BANK_STARTING_BALANCE, IDC_BANK_APPLY},
      {IDC_BANK_TREE},
-     {{IDC_BANK_INSTRUCTION, kAddBankInstruction}}},
+     {{IDC_BANK_INSTRUCTION, CBankdlg::kAddBankInstruction}}},
     {"BankColumns",
      IDD_BANK,
      {IDC_BANK_NAME_LABEL, IDC_BANK_NAME, IDC_BANK_ACCOUNT_LABEL, IDC_BANK_ACCOUNT, IDC_BANK_ADD_COLUMNS,
@@ -106,7 +92,7 @@ const LayoutCase kCases[] = {
      {IDC_EXPENSE_SAVE_NEW, IDC_EXPENSE_MOVE_UP, IDC_EXPENSE_MOVE_DOWN},
      {{IDC_EXPENSE_MOVE_PROMPT, "Select another category to move this exepnse to"}}},
     {"Recurring", IDD_RECURRING, {}, {}, {}},
-    {"NextYear", IDD_NEXTYEAR, {}, {}, {{IDC_NEXTYEAR_EXPLANATION, kNextYearExplanation}}},
+    {"NextYear", IDD_NEXTYEAR, {}, {}, {{IDC_NEXTYEAR_EXPLANATION, CNextyearDlg::kExplanation}}},
     {"Receivables", IDD_RECEIVABLES, {}, {}, {}},
     {"ReceivablesCustomer",
      IDD_RECEIVABLES,
