@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 mode="${1:-run}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpugixml-dev
-          libgtest-dev libgmock-dev libbenchmark-dev locales tzdata)
+          libgtest-dev libgmock-dev libbenchmark-dev locales tzdata fonts-liberation2)
 
 missing=()
 for package in "${packages[@]}"; do

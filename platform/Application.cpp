@@ -2,6 +2,7 @@
 
 #include "ActionEnd.h"
 #include "EventTranslation.h"
+#include "Font.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
 
@@ -40,6 +41,7 @@ AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv
     // Qt takes the C library's locale from the environment; numbers in the files are written
     // with a point in every one of them.
     std::setlocale(LC_NUMERIC, "C");
+    UseDialogFont();
 }
 
 bool AfxApplication::notify(QObject* receiver, QEvent* event)

@@ -3,7 +3,8 @@
 // PreTranslateMessage before the toolkit acts on it, and the thread's message hooks see each
 // input and focus event after its widget has handled it. Each event is one user action (see
 // ActionEnd.h). No exception leaves an event handler into the toolkit's event loop. The C
-// library's numbers keep the point whatever the user's locale.
+// library's numbers keep the point whatever the user's locale. Every window is drawn in the
+// dialog font (see Font.h).
 
 #include <QApplication>
 

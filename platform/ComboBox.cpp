@@ -3,7 +3,9 @@
 #include "ControlIds.h"
 #include "DialogControls.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -51,11 +53,32 @@ ComboWidget::ComboWidget(bool editable, bool sorted, QWidget* parent) : QComboBo
     connect(this, &QComboBox::activated, this, [this] { SendCommandToParent(this, CBN_SELCHANGE); });
 }
 
+int ComboWidget::ClosedHeight() const
+{
+    // The style's box around one line of the font: the toolkit's own hint has a floor of its
+    // own that makes a small font's box taller than the line needs.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, fontMetrics().height()), this).height();
+}
+
+void ComboWidget::SetTemplateRect(const QRect& rect)
+{
+    const int closed = ClosedHeight();
+    setGeometry(rect.x(), rect.y(), rect.width(), closed);
+    // A rectangle with no room for one entry below the box leaves the list the toolkit's height.
+    const int list = rect.height() - closed;
+    m_listHeight = list >= fontMetrics().height() ? list : 0;
+}
+
 void ComboWidget::showPopup()
 {
     m_droppedDown = true;
     SendCommandToParent(this, CBN_DROPDOWN);
     QComboBox::showPopup();
+    // The list hangs below the closed box, as tall as the rest of the template's rectangle.
+    if (QWidget* list = view()->window(); list != window() && m_listHeight > 0)
+        list->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(list->width(), m_listHeight)));
 }
 
 void ComboWidget::hidePopup()
@@ -72,7 +95,7 @@ BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     auto* combo = new ComboWidget((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN, (style & CBS_SORT) != 0,
                                   parent ? parent->m_hWnd : nullptr);
     SetControlId(combo, static_cast<int>(id));
-    combo->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    combo->SetTemplateRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     if (!AttachCreated(combo)) {
         delete combo;
         return FALSE;

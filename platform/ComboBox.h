@@ -2,7 +2,9 @@
 // A combo box: a drop-down list, with an edit field or without, its entries sorted or kept in
 // the order they came. Opening and closing its list are reported to the parent as CBN_DROPDOWN
 // and CBN_CLOSEUP, a choice of the user's as CBN_SELCHANGE, and typing in the edit field as
-// CBN_EDITCHANGE; what the program changes itself is reported as nothing.
+// CBN_EDITCHANGE; what the program changes itself is reported as nothing. Its rectangle in a
+// template or in Create spans the closed box and the dropped list together: the closed box
+// takes the one-line height of its font at the top, and the list drops below it to the bottom.
 
 #include "Wnd.h"
 
@@ -16,6 +18,12 @@ constexpr int CB_ERR = -1;
 class ComboWidget : public QComboBox {
 public:
     ComboWidget(bool editable, bool sorted, QWidget* parent);
+    // Takes a template's rectangle in pixels: the closed box and the dropped list below it (0:
+    // the toolkit's own height, for a rectangle with no room for an entry below the box).
+    void SetTemplateRect(const QRect& rect);
+    int DroppedListHeight() const { return m_listHeight; }
+    // The height of the closed box: one line of its font in its style's frame.
+    int ClosedHeight() const;
     void showPopup() override;
     void hidePopup() override;
     bool IsDroppedDown() const { return m_droppedDown; }
@@ -24,6 +32,7 @@ public:
 private:
     bool m_droppedDown = false;
     bool m_sorted = false;
+    int m_listHeight = 0;
 };
 
 class CComboBox : public CWnd {

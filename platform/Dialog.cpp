@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "DialogControls.h"
 #include "DialogDrag.h"
+#include "Font.h"
 #include "Menu.h"
 #include "MessageBox.h"
 #include "MessageQueue.h"
@@ -143,6 +144,14 @@ int CDialog::RunModalLoop()
     auto* widget = dynamic_cast<QDialog*>(m_hWnd);
     if (widget && !m_bEnded) widget->exec();
     return m_nResult;
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const
+{
+    rect->left = DialogUnitsToPixelsX(rect->left);
+    rect->right = DialogUnitsToPixelsX(rect->right);
+    rect->top = DialogUnitsToPixelsY(rect->top);
+    rect->bottom = DialogUnitsToPixelsY(rect->bottom);
 }
 
 void CDialog::EndModalRun() { DestroyWindow(); }

@@ -46,6 +46,8 @@ public:
     virtual int DoModal();
     void EndDialog(int result);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // Dialog units to the pixels of the font the dialog is drawn in.
+    void MapDialogRect(LPRECT rect) const;
 
     // The steps of a modal run, for the user seam: build the window with its controls and run
     // OnInitDialog; then wait for the end; then take the window down. An exception leaving

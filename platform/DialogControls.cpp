@@ -2,6 +2,7 @@
 
 #include "ComboBox.h"
 #include "ControlIds.h"
+#include "Font.h"
 #include "ListView.h"
 #include "TreeCtrl.h"
 #include "Wnd.h"
@@ -29,6 +30,7 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
 {
     const QString text = QString::fromStdString(control.text.str());
     QWidget* widget = nullptr;
+    ComboWidget* combo = nullptr;
     if (control.kind == "button" || control.kind == "picturebutton") {
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
@@ -44,7 +46,8 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
         ReportEditChanges(edit);
         widget = edit;
     } else if (control.kind == "combobox" || control.kind == "droplist") {
-        widget = new ComboWidget(control.kind == "combobox", control.HasStyle("CBS_SORT"), dialog);
+        combo = new ComboWidget(control.kind == "combobox", control.HasStyle("CBS_SORT"), dialog);
+        widget = combo;
     } else if (control.kind == "listview") {
         widget = new ListView(dialog);
     } else if (control.kind == "groupbox") {
@@ -61,8 +64,10 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
     }
     if (!widget) return nullptr;
     SetControlId(widget, control.id);
-    widget->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
-                        DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+    const QRect rect(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y), DialogUnitsToPixelsX(control.width),
+                     DialogUnitsToPixelsY(control.height));
+    if (combo) combo->SetTemplateRect(rect);
+    else widget->setGeometry(rect);
     widget->setVisible(control.visible);
     widget->setEnabled(!control.disabled);
     return widget;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kBaseUnitX = 6;  // average character width of the template font, pixels
-constexpr int kBaseUnitY = 13; // character height of the template font, pixels
-
 CString g_resourcePath = "res/resources.xml";
 
 const pugi::xml_document& Resources()
@@ -97,7 +94,3 @@ std::optional<MenuTemplate> LoadMenuTemplate(int id)
 }
 
 CString LoadResourceString(int id) { return Find("string", id).text().get(); }
-
-int DialogUnitsToPixelsX(int units) { return (units * kBaseUnitX + 2) / 4; }
-
-int DialogUnitsToPixelsY(int units) { return (units * kBaseUnitY + 4) / 8; }

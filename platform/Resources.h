@@ -61,8 +61,3 @@ std::optional<DialogTemplate> LoadDialogTemplate(int id);
 std::optional<MenuTemplate> LoadMenuTemplate(int id);
 // Empty when the table has no such string.
 CString LoadResourceString(int id);
-
-// Dialog units of an 8-point "MS Shell Dlg" template in pixels: a unit is a quarter of the
-// font's average character width across and an eighth of its height down.
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);

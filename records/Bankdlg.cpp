@@ -148,21 +148,24 @@ void CBankdlg::OnDelete()
     DeleteAccount(parent, text);
 }
 
+const char* const CBankdlg::kAddBankInstruction =
+    "You have selected to add a new bank. First select ' ADD A CHECK REGISTER COLUMN ' if you want register "
+    "column. If you selected to have a register column then decide whether or not you want a pending column. "
+    "This column will show the deference between the register balance and the bank balance. Next enter the "
+    "bank/institution information. First enter the bank and account name. Next enter the column name of "
+    "register (if selected), bank balance and outstanding dollars(if selected).  Once you have filled in the "
+    "name for each column add the starting balance, click APPLY.  You will then be given a change to correct "
+    "any typeOs in the data you just entered Next you will then be asked if you want to add another account, "
+    "Then when you are happy with the account(s) click SAVE AND EXIT button to finish. Your new bank entry is "
+    "ready to use by anyexpense you have defined";
+
 void CBankdlg::OnAddBank()
 {
     // Hiding the tree would end an open label, and ask its rename, in the middle of the add.
     m_tree.EndEditLabelNow(TRUE);
     m_tree.ShowWindow(SW_HIDE);
     m_pBankNames = AppendNewBank();
-    BeginAdd("You have selected to add a new bank. First select ' ADD A CHECK REGISTER COLUMN ' if you want register "
-             "column. If you selected to have a register column then decide whether or not you want a pending column. "
-             "This column will show the deference between the register balance and the bank balance. Next enter the "
-             "bank/institution information. First enter the bank and account name. Next enter the column name of "
-             "register (if selected), bank balance and outstanding dollars(if selected).  Once you have filled in the "
-             "name for each column add the starting balance, click APPLY.  You will then be given a change to correct "
-             "any typeOs in the data you just entered Next you will then be asked if you want to add another account, "
-             "Then when you are happy with the account(s) click SAVE AND EXIT button to finish. Your new bank entry is "
-             "ready to use by anyexpense you have defined");
+    BeginAdd(kAddBankInstruction);
 }
 
 void CBankdlg::OnAddAccount()

@@ -16,6 +16,8 @@ public:
     enum { IDD = IDD_BANK };
     static constexpr int kModeMaintain = 1;
     static constexpr int kModeAddAccount = 6;
+    // What the instructions above the tree say while a new bank is added.
+    static const char* const kAddBankInstruction;
 
     // The entry fields as APPLY finds them.
     struct EntryFields {

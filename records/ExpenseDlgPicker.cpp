@@ -7,6 +7,21 @@
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 
+namespace {
+
+// Moves a control to a point of the dialog given in dialog units, keeping its size, or taking
+// `width` units across when that is not 0.
+void MoveInDialogUnits(const CDialog& dialog, CWnd& control, int x, int y, int width = 0)
+{
+    CRect window;
+    control.GetWindowRect(&window);
+    CRect place(x, y, x + width, y);
+    dialog.MapDialogRect(&place);
+    control.MoveWindow(place.left, place.top, width ? place.Width() : window.Width(), window.Height());
+}
+
+} // namespace
+
 void CExpenseDlg::InitPickExpenseMode()
 {
     SetWindowText("SELECT AND EXPENSE");
@@ -23,13 +38,10 @@ void CExpenseDlg::InitPickIncomeMode()
 {
     m_monthList.ShowWindow(SW_SHOW);
     m_tree.ShowWindow(SW_HIDE);
-    CRect rect;
-    m_monthList.GetWindowRect(&rect);
-    m_monthList.MoveWindow(0, 5, 120, rect.Height());
-    m_buttonOk.GetWindowRect(&rect);
-    m_buttonOk.MoveWindow(0, 250, rect.Width(), rect.Height());
-    m_buttonCancel.GetWindowRect(&rect);
-    m_buttonCancel.MoveWindow(100, 250, rect.Width(), rect.Height());
+    // The list at the top left with the two buttons side by side below it, in dialog units.
+    MoveInDialogUnits(*this, m_monthList, 0, 3, 80);
+    MoveInDialogUnits(*this, m_buttonOk, 0, 154);
+    MoveInDialogUnits(*this, m_buttonCancel, 67, 154);
     FillIncomeNameList();
 }
 

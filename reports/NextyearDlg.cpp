@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr const char* kExplanation =
-    "You have selected to make next years cofrin. The file name shown in the next years filename will be the file "
-    "name for next years data file. You can edit the file name to anything you want except the current file name as "
-    "this will over write your current cofrin and you would loose all the of this years data. Therefore this is "
-    "prevented";
-
 constexpr const char* kRefusal =
     "You are atempting to set next years cofrin datafile to the same as the current filename.\nThis would overwrite "
     "your cofrin's current data, or a previous years data,  so this has been prevented. Please select a differnt "
@@ -37,6 +31,12 @@ void SetText(IXMLDOMNodePtr node, const CString& text) { node->PutText(CStringTo
 BEGIN_MESSAGE_MAP(CNextyearDlg, CDialogEx)
     ON_BN_CLICKED(IDOK, &CNextyearDlg::OnBnClickedOk)
 END_MESSAGE_MAP()
+
+const char* const CNextyearDlg::kExplanation =
+    "You have selected to make next years cofrin. The file name shown in the next years filename will be the file "
+    "name for next years data file. You can edit the file name to anything you want except the current file name as "
+    "this will over write your current cofrin and you would loose all the of this years data. Therefore this is "
+    "prevented";
 
 CNextyearDlg::CNextyearDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
 

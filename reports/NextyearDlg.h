@@ -12,6 +12,8 @@
 class CNextyearDlg : public CDialogEx {
 public:
     enum { IDD = IDD_NEXTYEAR };
+    // What the dialog says it does, under the file names.
+    static const char* const kExplanation;
 
     explicit CNextyearDlg(CWnd* pParent = nullptr);
 

@@ -5,6 +5,7 @@
 // fixture builds one from the templates of tests/fixtures/controls-test-resources.xml.
 
 #include "platform/Dialog.h"
+#include "platform/Font.h"
 #include "platform/Resources.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/ui/CofrinDlg.h"
 #include "platform/ListView.h"
+#include "platform/Font.h"
 #include "platform/Resources.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
@@ -188,6 +189,8 @@ public:
         ASSERT_GE(index, 0) << text;
         combo->showPopup();
         QAbstractItemView* view = combo->view();
+        // The list is as tall as the template makes it: the entry may first need scrolling to.
+        view->scrollTo(view->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
         QApplication::processEvents();
     }

@@ -56,7 +56,8 @@ TEST_F(DialogGeometryTest, ControlsArePlacedInClientPixelsUnderTheMenuBar)
     const QMenuBar* bar = shown.m_hWnd->findChild<QMenuBar*>();
     ASSERT_TRUE(bar);
     EXPECT_EQ(ClientRectOf(shown, kList),
-              CRect(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(14), DialogUnitsToPixelsX(107), DialogUnitsToPixelsY(44)));
+              CRect(DialogUnitsToPixelsX(7), DialogUnitsToPixelsY(14), DialogUnitsToPixelsX(7) + DialogUnitsToPixelsX(100),
+                    DialogUnitsToPixelsY(14) + DialogUnitsToPixelsY(30)));
 
     CWnd* list = shown.GetDlgItem(kList);
     const int height = ClientRectOf(shown, kList).Height();

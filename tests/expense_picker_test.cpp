@@ -30,12 +30,17 @@ TEST_P(PickFromTheExpenseDialog, LeavesItsResults)
             } else {
                 EXPECT_FALSE(Shown(dialog, IDC_EXPENSE_TREE));
                 auto& picker = static_cast<CExpenseDlg&>(dialog);
+                // Placed in dialog units: the list at (0, 3), 80 across, the buttons at (0, 154) and (67, 154).
+                const int listTop = DialogUnitsToPixelsY(3);
                 EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_MONTH_LIST),
-                          CRect(0, 5, 120, 5 + DialogUnitsToPixelsY(149)));
+                          CRect(0, listTop, DialogUnitsToPixelsX(80), listTop + DialogUnitsToPixelsY(149)));
                 const int buttonWidth = DialogUnitsToPixelsX(50);
                 const int buttonHeight = DialogUnitsToPixelsY(14);
-                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_OK), CRect(0, 250, buttonWidth, 250 + buttonHeight));
-                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_CANCEL), CRect(100, 250, 100 + buttonWidth, 250 + buttonHeight));
+                const int buttonTop = DialogUnitsToPixelsY(154);
+                const int cancelLeft = DialogUnitsToPixelsX(67);
+                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_OK), CRect(0, buttonTop, buttonWidth, buttonTop + buttonHeight));
+                EXPECT_EQ(ClientRectOf(dialog, IDC_EXPENSE_CANCEL),
+                          CRect(cancelLeft, buttonTop, cancelLeft + buttonWidth, buttonTop + buttonHeight));
                 ASSERT_EQ(picker.m_monthList.GetHeaderCtrl()->GetItemCount(), 2);
                 EXPECT_EQ(picker.m_monthList.GetColumnWidth(0), 5);
                 EXPECT_EQ(picker.m_monthList.GetColumnWidth(1), 100);

@@ -78,7 +78,12 @@ TEST(ListPainting, ACellIsPaintedOnItsBackColour)
     const QImage painted = dialog.Viewport()->grab().toImage();
     const QPoint centre = dialog.CellCentre(1, 2);
     EXPECT_EQ(painted.pixelColor(centre), Colour(kCellBack));
-    EXPECT_EQ(painted.pixelColor(dialog.CellCentre(0, 2).x(), dialog.CellCentre(0, 2).y() - 4), Colour(kWhite));
+    // The neighbouring cell keeps its white right of its short text, clear of the grid lines.
+    CRect neighbour;
+    dialog.m_list.GetSubItemRect(0, 2, LVIR_LABEL, neighbour);
+    const QPoint origin = dialog.Viewport()->pos();
+    EXPECT_EQ(painted.pixelColor(neighbour.right - 4 - origin.x(), dialog.CellCentre(0, 2).y()),
+              Colour(kWhite));
 }
 
 struct SelectionCase {

@@ -34,9 +34,6 @@ TEST_F(MainWindowResources, MainWindowTemplateHoldsEveryControl)
                    1222, 1224, 1223, 1221, 1227, 1229, 1228, 1056}) {
         EXPECT_TRUE(ids.count(id)) << "control " << id;
     }
-    // The window must fit a 1366 x 768 screen with its frame and menu.
-    EXPECT_LE(DialogUnitsToPixelsX(dialog->width), 1340);
-    EXPECT_LE(DialogUnitsToPixelsY(dialog->height), 700);
 }
 
 TEST_F(MainWindowResources, MenuCarriesTheCommandIdsAndDisabledYears)
