@@ -114,8 +114,9 @@ public:
 
     // Writes the tree without indentation into a temporary file beside `path` and renames it
     // over `path`: the old file or the new one is whole whatever happens. A file that still holds
-    // exactly those bytes, as this program last wrote or read it, is left alone. False on
-    // failure, with the reason in GetSaveErrorReason.
+    // exactly those bytes, as this program last wrote or read it, is left alone. A new file is
+    // created under the user's umask; a replaced one keeps its permissions, and one without write
+    // permission is not replaced. False on failure, with the reason in GetSaveErrorReason.
     bool save(const _variant_t& path) const;
     // Whether the file holds this document as it is now: this program last wrote it (or read it)
     // from this document, nothing has changed the document since, and nothing else the file.
