@@ -1,9 +1,12 @@
 #include "core/YearSave.h"
 
 #include "core/Conversions.h"
+#include "core/YearFile.h"
 #include "core/globals.h"
+#include "core/ui/resource.h"
 #include "platform/ActionEnd.h"
 #include "platform/MessageBox.h"
+#include "platform/Wnd.h"
 
 namespace {
 
@@ -24,6 +27,39 @@ bool HoldsYear(const IXMLDOMDocumentPtr& document)
 }
 
 void WritePendingSave() { FlushYearDocument(); }
+
+// Reads the year's file again in place of the change that waits; when it cannot be read, the
+// change stays and waits for the next save.
+void ReadYearFileAgain()
+{
+    const ReadDataFile read = ReadCofrinFile(g_pending.path);
+    if (!read.document) {
+        ReportUnreadableFile(g_pending.path, read.problem,
+                             "Your change is kept in the program, and the next save asks again.");
+        return;
+    }
+    if (g_pYearDoc == g_pending.document) g_pYearDoc = read.document;
+    g_pending = PendingSave{};
+    // The register shows the year as the file now holds it.
+    if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_REFRESH, BN_CLICKED), 0);
+}
+
+// Whether the waiting save may write its file: when something outside the program changed or
+// removed the file since the program last read or wrote it, only the user's Yes writes over it.
+bool MayWriteOverTheFile()
+{
+    const FileChange change = ChangeSinceLastSeen(g_pending.path.str());
+    if (change == FileChange::None) return true;
+    const CString what = change == FileChange::Removed ? "was deleted or moved" : "was changed";
+    if (AfxMessageBox("The data file " + g_pending.path + " " + what +
+                          " outside cofrin since cofrin last read or saved it. Your last change is kept in the "
+                          "program. Do you want to write it over the file? Yes writes the year as cofrin holds it "
+                          "into the file; No reads the file again and drops your change.",
+                      MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+        return true;
+    ReadYearFileAgain();
+    return false;
+}
 
 } // namespace
 
@@ -58,6 +94,7 @@ bool FlushYearDocument()
         g_pending = PendingSave{};
         return true;
     }
+    if (!MayWriteOverTheFile()) return false;
     if (!SaveDocumentChecked(g_pending.document, g_pending.path,
                              "Your changes are kept in the program and are saved again with the next change."))
         return false;

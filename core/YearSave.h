@@ -2,7 +2,8 @@
 // Saves of the year's data file. A change asks for a save; within one user action the file is
 // written once, when the action ends or before a box or a dialog opens in its middle, and
 // every write is checked. A failed write is reported once, keeps the document in memory and
-// is tried again by the next save.
+// is tried again by the next save. A file changed outside the program since it last read or
+// wrote it is written over only when the user says so.
 
 #include "platform/CString.h"
 #include "platform/XmlDom.h"

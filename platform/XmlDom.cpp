@@ -532,6 +532,24 @@ bool IXMLDOMDocument::IsSavedIn(const _variant_t& path) const
 
 long DocumentSavesWritten() { return g_savesWritten; }
 
+FileChange ChangeSinceLastSeen(const std::string& path)
+{
+    const auto found = g_knownFiles.find(path);
+    if (found == g_knownFiles.end()) return FileChange::None;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0) {
+        // With its folder gone, as on a disk unplugged, nothing is known of the file: a save says why it fails.
+        struct stat folder {};
+        return ::stat(FolderOf(path).c_str(), &folder) == 0 ? FileChange::Removed : FileChange::None;
+    }
+    if (SameFile(found->second.status, now)) return FileChange::None;
+    // Touched, or given other permissions: the same bytes are still the file last seen.
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes || *bytes != found->second.bytes) return FileChange::Changed;
+    found->second.status = now;
+    return FileChange::None;
+}
+
 bool IsInterruptedSaveName(const std::string& name)
 {
     const size_t mark = name.rfind(kTemporaryMark);

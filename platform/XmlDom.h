@@ -148,6 +148,14 @@ using IXMLDOMDocumentPtr = std::shared_ptr<IXMLDOMDocument>;
 
 // Saves written to files by any document since the program started: a test counts them.
 long DocumentSavesWritten();
+
+enum class FileChange {
+    None,    // as this program last read or wrote it, never read or written by it, or its folder gone
+    Changed, // other bytes than this program last read or wrote there
+    Removed, // no longer there
+};
+// What happened to the file at `path` since this program last read or wrote it.
+FileChange ChangeSinceLastSeen(const std::string& path);
 // Removes the temporary files that interrupted saves left in `folder` (only files named as a
 // save names them); returns how many were removed.
 int RemoveInterruptedSaves(const std::string& folder);
