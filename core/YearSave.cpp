@@ -8,6 +8,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Wnd.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
 namespace {
 
 // What a save asked for: the document and the path of that moment.
@@ -61,7 +68,70 @@ bool MayWriteOverTheFile()
     return false;
 }
 
+// A backup's dated name: its name with the time it was written, "cofrin2025-2025-03-04-211500.xml".
+constexpr size_t kStampLength = 17;
+
+std::filesystem::path DatedBackupPath(const std::filesystem::path& backup, std::error_code& error)
+{
+    const auto written = std::filesystem::last_write_time(backup, error);
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    char stamp[kStampLength + 1] = {};
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    return backup.parent_path() / (backup.stem().string() + "-" + stamp + backup.extension().string());
+}
+
+bool IsDatedBackupOf(const std::filesystem::path& backup, const std::string& name)
+{
+    const std::string stem = backup.stem().string() + "-";
+    const std::string extension = backup.extension().string();
+    if (name.size() != stem.size() + kStampLength + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+        return false;
+    const std::string stamp = name.substr(stem.size(), kStampLength);
+    for (size_t i = 0; i < stamp.size(); ++i) {
+        const bool dash = i == 4 || i == 7 || i == 10;
+        if (dash ? stamp[i] != '-' : !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+    }
+    return true;
+}
+
+constexpr size_t kDatedBackupsKept = 10;
+
+// Removes the oldest dated copies of `backup` beyond the ten latest.
+void RemoveOldDatedBackups(const std::filesystem::path& backup)
+{
+    std::vector<std::filesystem::path> dated;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(backup.parent_path(), error)) {
+        if (IsDatedBackupOf(backup, entry.path().filename().string())) dated.push_back(entry.path());
+    }
+    if (dated.size() <= kDatedBackupsKept) return;
+    std::sort(dated.begin(), dated.end());
+    for (size_t i = 0; i + kDatedBackupsKept < dated.size(); ++i) std::filesystem::remove(dated[i], error);
+}
+
 } // namespace
+
+bool SaveBackupCopy(const IXMLDOMDocumentPtr& document, const CString& path, const CString& consequence)
+{
+    if (!HoldsYear(document) || path.IsEmpty()) return false;
+    const std::filesystem::path backup = path.str();
+    std::error_code error;
+    if (std::filesystem::exists(backup, error) && !document->IsContentOf(_variant_t(path))) {
+        const std::filesystem::path dated = DatedBackupPath(backup, error);
+        if (error || !std::filesystem::copy_file(backup, dated, error)) {
+            AfxMessageBox("The backup copy " + path + " could not be kept as " + CString(dated.string()) + " (" +
+                              CString(error.message()) + "), so it is not replaced. " + consequence,
+                          MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        RemoveOldDatedBackups(backup);
+    }
+    return SaveDocumentChecked(document, path, consequence);
+}
 
 bool SaveDocumentChecked(const IXMLDOMDocumentPtr& document, const CString& path, const CString& consequence)
 {

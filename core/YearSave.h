@@ -21,3 +21,8 @@ void ForgetUnsavedYearChanges();
 // consequence, when the file could not be written. A document without its `cofrin` element
 // (one that did not load) is never written.
 bool SaveDocumentChecked(const IXMLDOMDocumentPtr& document, const CString& path, const CString& consequence = CString());
+
+// Saves `document` as the backup copy at `path`. A backup there that holds something else is
+// first kept beside it under its name and the time it was written (the ten latest such copies
+// are kept), so that no backup destroys the last good copy; false, after a box, when it cannot be.
+bool SaveBackupCopy(const IXMLDOMDocumentPtr& document, const CString& path, const CString& consequence);

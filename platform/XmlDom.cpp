@@ -530,6 +530,12 @@ bool IXMLDOMDocument::IsSavedIn(const _variant_t& path) const
     return known && known->generation == m_data->generation && known->changes == m_data->changes;
 }
 
+bool IXMLDOMDocument::IsContentOf(const _variant_t& path) const
+{
+    const std::optional<std::string> bytes = ReadWholeFile(WideToUtf8(path.bstrVal()));
+    return bytes && *bytes == SavedBytes();
+}
+
 long DocumentSavesWritten() { return g_savesWritten; }
 
 FileChange ChangeSinceLastSeen(const std::string& path)

@@ -121,6 +121,8 @@ public:
     // Whether the file holds this document as it is now: this program last wrote it (or read it)
     // from this document, nothing has changed the document since, and nothing else the file.
     bool IsSavedIn(const _variant_t& path) const;
+    // Whether the file at `path` holds exactly the bytes a save of this document would write.
+    bool IsContentOf(const _variant_t& path) const;
     BSTR GetSaveErrorReason() const { return m_saveErrorReason; }
     BSTR GetXml() const;
 
