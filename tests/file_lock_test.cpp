@@ -1,14 +1,13 @@
 // The lock that keeps a file to one holder: free, held, given up, and left by a program that ended.
 
 #include "platform/FileLock.h"
+#include "tests/EndedLockHolder.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -43,18 +42,9 @@ std::shared_ptr<FileLock> HeldAndGivenUp(const CString& path)
     return nullptr;
 }
 
-// A program that took the lock and ended without giving it up.
 std::shared_ptr<FileLock> LeftByAnEndedProgram(const CString& path)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const FileLock lock(path);
-        ::_exit(lock.State() == FileLockState::Locked ? 0 : 1);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ended program did not hold the lock";
-    EXPECT_EQ(::access(path.GetString(), F_OK), 0) << "the ended program left no lock file";
+    LeaveLockOfAnEndedProgram(path);
     return nullptr;
 }
 

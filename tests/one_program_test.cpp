@@ -4,10 +4,7 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/CofrinApp.h"
-#include "platform/FileLock.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/EndedLockHolder.h"
 
 namespace {
 
@@ -63,15 +60,8 @@ TEST_F(OneProgramTest, ASecondProgramOnTheFolderSaysSoAndEndsWithoutWritingAnyth
 TEST_F(OneProgramTest, TheLockOfAProgramThatEndedWithoutGivingItUpIsTakenOver)
 {
     const CString lockFile = (DataFolder() / ".cofrin.lock").string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const FileLock lock(lockFile);
-        ::_exit(lock.State() == FileLockState::Locked ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(fs::exists(lockFile.str()));
+    LeaveLockOfAnEndedProgram(lockFile);
+    if (HasFatalFailure()) return;
 
     seam.Answer(IDOK); // no Google Drive
     CCofrinApp program;

@@ -57,15 +57,6 @@ void PrintTo(const OutsideChangeCase& c, std::ostream* out) { *out << c.change.n
 
 class OutsideChangeBeforeAnEdit : public MainWindowTest, public ::testing::WithParamInterface<OutsideChangeCase> {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        InstallYear("2025", "cofrin2025.xml");
-        seam.Answer(IDOK); // no Google Drive
-    }
-
-    fs::path YearFile() const { return DataFolder() / "cofrin2025.xml"; }
-
     static void TypeInfo(CCofrinDlg& window, const char* text)
     {
         window.m_list.m_bEditorOpen = TRUE;
@@ -90,7 +81,10 @@ TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
 {
     const OutsideChange& change = GetParam().change;
     const bool yes = GetParam().writeOver;
-    const std::string path = YearFile().string();
+    InstallYear("2025", "cofrin2025.xml");
+    const fs::path file = DataFolder() / "cofrin2025.xml";
+    const std::string path = file.string();
+    seam.Answer(IDOK); // no Google Drive
     seam.Answer(yes ? IDYES : IDNO);
     if (!yes && change.problem) seam.Answer(IDOK); // the file cannot be read again
     RunMainWindow([&](CCofrinDlg& window) {
@@ -100,13 +94,13 @@ TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
         Command(window, kJanuaryButton);
         ASSERT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colExpense)], "Rent");
         TypeInfo(window, "older");
-        const std::string older = ReadBytes(YearFile());
+        const std::string older = ReadBytes(file);
         TypeInfo(window, "first");
         ASSERT_EQ(seam.boxes.size(), 1u) << "the first edit asked something";
 
-        change.apply(YearFile(), older);
-        const bool removed = !fs::exists(YearFile());
-        const std::string outside = removed ? "<none>" : ReadBytes(YearFile());
+        change.apply(file, older);
+        const bool removed = !fs::exists(file);
+        const std::string outside = removed ? "<none>" : ReadBytes(file);
         TypeInfo(window, "second");
 
         ASSERT_GE(seam.boxes.size(), 2u);
@@ -119,21 +113,21 @@ TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
         EXPECT_EQ(RentInfo(*g_pYearDoc), yes ? "second" : change.infoAfterNo);
         if (yes) {
             EXPECT_EQ(seam.boxes.size(), 2u);
-            EXPECT_EQ(ReadBytes(YearFile()), WideToUtf8(g_pYearDoc->GetXml()));
+            EXPECT_EQ(ReadBytes(file), WideToUtf8(g_pYearDoc->GetXml()));
             EXPECT_FALSE(HasUnsavedYearChanges());
         } else if (change.problem) {
             ASSERT_EQ(seam.boxes.size(), 3u);
             EXPECT_EQ(seam.boxes[2].text, "The file " + path + " cannot be read: " + change.problem +
                                               ". It is left as it is. Your change is kept in the program, and the "
                                               "next save asks again.");
-            EXPECT_EQ(removed ? "<none>" : ReadBytes(YearFile()), outside);
+            EXPECT_EQ(removed ? "<none>" : ReadBytes(file), outside);
             EXPECT_TRUE(HasUnsavedYearChanges());
             ForgetUnsavedYearChanges();
         } else {
             // The register shows the file as it now is, and the file stays as the outside left it.
             EXPECT_EQ(seam.boxes.size(), 2u);
             EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colInfo)], RentInfo(*g_pYearDoc));
-            EXPECT_EQ(ReadBytes(YearFile()), outside);
+            EXPECT_EQ(ReadBytes(file), outside);
             EXPECT_FALSE(HasUnsavedYearChanges());
         }
     });
