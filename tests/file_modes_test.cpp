@@ -79,6 +79,14 @@ TEST_P(FileModes, NewFilesFollowTheUmaskAndAReplacedFileKeepsItsMode)
     EXPECT_EQ(ModeOf(home.path() / "Documents" / "cofrin" / "backup" / "located2024.xml"), GetParam().newFile);
 }
 
+TEST_P(FileModes, ABlankYearFileFollowsTheUmask)
+{
+    seam.today = CalendarDate{2025, 1, 1};
+    seam.pressEnterAtEveryBox = true;
+    RunMainWindow([&](CCofrinDlg&) { EXPECT_EQ(g_strDataFileName, "cofrin2025.xml"); });
+    EXPECT_EQ(ModeOf(DataFolder() / "cofrin2025.xml"), GetParam().newFile);
+}
+
 INSTANTIATE_TEST_SUITE_P(Umasks, FileModes,
                          ::testing::Values(UmaskCase{"Umask077", 077, 0600}, UmaskCase{"Umask022", 022, 0644}),
                          [](const ::testing::TestParamInfo<UmaskCase>& info) { return std::string(info.param.name); });
