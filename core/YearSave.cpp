@@ -42,7 +42,7 @@ void ReadYearFileAgain()
     const ReadDataFile read = ReadCofrinFile(g_pending.path);
     if (!read.document) {
         ReportUnreadableFile(g_pending.path, read.problem,
-                             "Your change is kept in the program, and the next save asks again.");
+                             "Your change is kept in the program and waits for the next save.");
         return;
     }
     if (g_pYearDoc == g_pending.document) g_pYearDoc = read.document;
@@ -164,7 +164,8 @@ bool FlushYearDocument()
         g_pending = PendingSave{};
         return true;
     }
-    if (!MayWriteOverTheFile()) return false;
+    // No reads the file again: then nothing is left unwritten.
+    if (!MayWriteOverTheFile()) return !g_pending.unwritten;
     if (!SaveDocumentChecked(g_pending.document, g_pending.path,
                              "Your changes are kept in the program and are saved again with the next change."))
         return false;

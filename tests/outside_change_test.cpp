@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kJanuaryButton = 1160;
+constexpr UINT kExit = 32812;
 // January extended to the 31st: 58 blank lines above the file's four.
 constexpr int kRentRow = 60;
 
@@ -55,8 +56,17 @@ struct OutsideChangeCase {
 };
 void PrintTo(const OutsideChangeCase& c, std::ostream* out) { *out << c.change.name << (c.writeOver ? " Yes" : " No"); }
 
-class OutsideChangeBeforeAnEdit : public MainWindowTest, public ::testing::WithParamInterface<OutsideChangeCase> {
+class OutsideChangeTest : public MainWindowTest {
 protected:
+    static void ShowJanuary(CCofrinDlg& window)
+    {
+        window.m_hWnd->show();
+        window.m_hWnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
+        Command(window, kJanuaryButton);
+        ASSERT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colExpense)], "Rent");
+    }
+
     static void TypeInfo(CCofrinDlg& window, const char* text)
     {
         window.m_list.m_bEditorOpen = TRUE;
@@ -77,6 +87,8 @@ protected:
     }
 };
 
+class OutsideChangeBeforeAnEdit : public OutsideChangeTest, public ::testing::WithParamInterface<OutsideChangeCase> {};
+
 TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
 {
     const OutsideChange& change = GetParam().change;
@@ -88,11 +100,7 @@ TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
     seam.Answer(yes ? IDYES : IDNO);
     if (!yes && change.problem) seam.Answer(IDOK); // the file cannot be read again
     RunMainWindow([&](CCofrinDlg& window) {
-        window.m_hWnd->show();
-        window.m_hWnd->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
-        Command(window, kJanuaryButton);
-        ASSERT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colExpense)], "Rent");
+        ShowJanuary(window);
         TypeInfo(window, "older");
         const std::string older = ReadBytes(file);
         TypeInfo(window, "first");
@@ -118,8 +126,8 @@ TEST_P(OutsideChangeBeforeAnEdit, IsWrittenOverOnlyAfterYes)
         } else if (change.problem) {
             ASSERT_EQ(seam.boxes.size(), 3u);
             EXPECT_EQ(seam.boxes[2].text, "The file " + path + " cannot be read: " + change.problem +
-                                              ". It is left as it is. Your change is kept in the program, and the "
-                                              "next save asks again.");
+                                              ". It is left as it is. Your change is kept in the program and waits "
+                                              "for the next save.");
             EXPECT_EQ(removed ? "<none>" : ReadBytes(file), outside);
             EXPECT_TRUE(HasUnsavedYearChanges());
             ForgetUnsavedYearChanges();
@@ -146,5 +154,34 @@ INSTANTIATE_TEST_SUITE_P(Changes, OutsideChangeBeforeAnEdit, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<OutsideChangeCase>& info) {
                              return std::string(info.param.change.name) + (info.param.writeOver ? "Yes" : "No");
                          });
+
+TEST_F(OutsideChangeTest, AChangeDroppedAtExitLeavesWithoutAskingAboutLostChanges)
+{
+    InstallYear("2025", "cofrin2025.xml");
+    const fs::path file = DataFolder() / "cofrin2025.xml";
+    seam.Answer(IDOK); // no Google Drive
+    seam.Answer(IDNO); // the edit's save: read the file again
+    seam.Answer(IDOK); // it cannot be read
+    seam.Answer(IDNO); // the exit's save: read the file again, which now can be
+    seam.Answer(IDOK); // the exit's warning
+    std::string repaired;
+    RunMainWindow([&](CCofrinDlg& window) {
+        ShowJanuary(window);
+        repaired = ReadBytes(file);
+        const size_t at = repaired.find("<info/>");
+        ASSERT_NE(at, std::string::npos);
+        repaired.replace(at, 7, "<info>repaired</info>");
+        WriteInPlace(file, kDiary);
+        TypeInfo(window, "dropped");
+        WriteInPlace(file, repaired);
+        Command(window, kExit);
+        EXPECT_TRUE(window.IsModalEnded());
+        EXPECT_FALSE(HasUnsavedYearChanges());
+    });
+    ASSERT_EQ(seam.boxes.size(), 5u);
+    EXPECT_EQ(seam.boxes[4].text, kNoGoogleDriveExitWarning);
+    EXPECT_EQ(ReadBytes(file), repaired);
+    EXPECT_EQ(ReadBytes(home.path() / "Documents" / "cofrin" / "backup" / "cofrin2025.xml"), repaired);
+}
 
 } // namespace
