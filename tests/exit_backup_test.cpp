@@ -36,6 +36,7 @@ struct BackupCase {
     std::function<void(const fs::path& folder, const std::string& saved)> before;
     std::set<std::string> after;      // the backup folder's files after the exit
     const char* kept;                 // the dated copy that holds the good backup; null for none
+    const char* refusal = nullptr;    // the box when the good backup cannot be kept and stays in place
 };
 void PrintTo(const BackupCase& c, std::ostream* out) { *out << c.name; }
 
@@ -72,6 +73,14 @@ const BackupCase kCases[] = {
       "cofrin2025-2025-02-10-080000.xml", "cofrin2025-2025-03-04-211500.xml", "cofrin2024-2025-01-01-080000.xml",
       "cofrin2025-notes.xml"},
      "cofrin2025-2025-03-04-211500.xml"},
+    {"ADatedNameTakenLeavesTheGoodBackupInPlace",
+     [](const fs::path& folder, const std::string& saved) {
+         WriteBytes(folder / "cofrin2025-2025-03-04-211500.xml", "taken");
+         GoodBackupOfMarch4(folder, saved);
+     },
+     {"cofrin2025.xml", "cofrin2025-2025-03-04-211500.xml"}, nullptr,
+     "The backup copy {backup}/cofrin2025.xml could not be kept as {backup}/cofrin2025-2025-03-04-211500.xml (File "
+     "exists), so it is not replaced. No backup copy was made there."},
 };
 
 class ExitBackup : public MainWindowTest, public ::testing::WithParamInterface<BackupCase> {};
@@ -82,6 +91,7 @@ TEST_P(ExitBackup, KeepsTheLastGoodCopy)
     const fs::path folder = home.path() / "Documents" / "cofrin" / "backup";
     fs::create_directories(folder);
     seam.Answer(IDOK); // no Google Drive
+    if (GetParam().refusal) seam.Answer(IDOK);
     seam.Answer(IDOK); // the exit's warning
     std::string saved;
     RunMainWindow([&](CCofrinDlg& window) {
@@ -93,11 +103,20 @@ TEST_P(ExitBackup, KeepsTheLastGoodCopy)
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, GetParam().after);
-    EXPECT_EQ(ReadBytes(folder / "cofrin2025.xml"), saved);
     if (GetParam().kept) {
         EXPECT_EQ(ReadBytes(folder / GetParam().kept), kGoodBackup);
     }
-    EXPECT_EQ(seam.boxes.size(), 2u);
+    if (!GetParam().refusal) {
+        EXPECT_EQ(ReadBytes(folder / "cofrin2025.xml"), saved);
+        EXPECT_EQ(seam.boxes.size(), 2u);
+        return;
+    }
+    EXPECT_EQ(ReadBytes(folder / "cofrin2025.xml"), kGoodBackup);
+    std::string refusal = GetParam().refusal;
+    for (size_t at = refusal.find("{backup}"); at != std::string::npos; at = refusal.find("{backup}"))
+        refusal.replace(at, 8, folder.string());
+    ASSERT_EQ(seam.boxes.size(), 3u);
+    EXPECT_EQ(seam.boxes[1].text, refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, ExitBackup, ::testing::ValuesIn(kCases),
