@@ -1,6 +1,6 @@
 #pragma once
 // The application object: runs the main window as a modal dialog; the program lives as long
-// as that dialog.
+// as that dialog. One program at a time uses a data folder: a second one ends at once.
 
 #include "platform/WinTypes.h"
 

@@ -1,7 +1,6 @@
 // Starts cofrin in the folder that holds its installation files (res/ and the help document).
 
 #include "core/CofrinApp.h"
-#include "core/DataFolder.h"
 #include "platform/Resources.h"
 
 #include "platform/Application.h"
@@ -10,8 +9,6 @@ int main(int argc, char* argv[])
 {
     AfxApplication application(argc, argv);
     SetResourceFile("res/resources.xml");
-    LocateDataFolder();
-    InstallMissingDataFiles("res");
     theApp.InitInstance();
     return 0;
 }

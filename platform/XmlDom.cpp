@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -264,14 +265,41 @@ std::optional<Malformation> FindMalformation(const std::string& bytes, pugi::xml
     return std::nullopt;
 }
 
+// Creates the temporary file of `temporary` (which ends in its random part) as every new file of
+// the user is created: the system applies the umask to it.
+int CreateTemporaryFile(std::string& temporary)
+{
+    static constexpr char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof kCharacters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (size_t i = temporary.size() - kTemporaryRandomLength; i < temporary.size(); ++i)
+            temporary[i] = kCharacters[pick(random)];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Root may write any file: the file's own write bits say whether the user meant it to be written.
+bool IsReadOnly(const std::string& path, const struct stat& status)
+{
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes, std::string& reason)
 {
-    std::string temporary = TemporaryPathFor(path);
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return Fail(reason, "cannot create a file in the folder");
     struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 || Fail(reason, "cannot set the file's permissions");
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && IsReadOnly(path, old)) {
+        reason = "the file is read-only";
+        return false;
+    }
+    std::string temporary = TemporaryPathFor(path);
+    const int fd = CreateTemporaryFile(temporary);
+    if (fd < 0) return Fail(reason, "cannot create a file in the folder");
+    // A replaced file keeps the permissions its user gave it.
+    bool ok = !replacing || ::fchmod(fd, old.st_mode & 07777) == 0 || Fail(reason, "cannot set the file's permissions");
     ok = ok && (WriteAll(fd, bytes) || Fail(reason, "cannot write the file"));
     ok = ok && (::fsync(fd) == 0 || Fail(reason, "cannot write the file to the disk"));
     if (::close(fd) != 0 && ok) ok = Fail(reason, "cannot write the file");
@@ -571,7 +599,31 @@ bool IXMLDOMDocument::IsSavedIn(const _variant_t& path) const
     return known && known->generation == m_data->generation && known->changes == m_data->changes;
 }
 
+bool IXMLDOMDocument::IsContentOf(const _variant_t& path) const
+{
+    const std::optional<std::string> bytes = ReadWholeFile(WideToUtf8(path.bstrVal()));
+    return bytes && *bytes == SavedBytes();
+}
+
 long DocumentSavesWritten() { return g_savesWritten; }
+
+FileChange ChangeSinceLastSeen(const std::string& path)
+{
+    const auto found = g_knownFiles.find(path);
+    if (found == g_knownFiles.end()) return FileChange::None;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0) {
+        // With its folder gone, as on a disk unplugged, nothing is known of the file: a save says why it fails.
+        struct stat folder {};
+        return ::stat(FolderOf(path).c_str(), &folder) == 0 ? FileChange::Removed : FileChange::None;
+    }
+    if (SameFile(found->second.status, now)) return FileChange::None;
+    // Touched, or given other permissions: the same bytes are still the file last seen.
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes || *bytes != found->second.bytes) return FileChange::Changed;
+    found->second.status = now;
+    return FileChange::None;
+}
 
 bool IsInterruptedSaveName(const std::string& name)
 {

@@ -115,12 +115,15 @@ public:
 
     // Writes the tree without indentation into a temporary file beside `path` and renames it
     // over `path`: the old file or the new one is whole whatever happens. A file that still holds
-    // exactly those bytes, as this program last wrote or read it, is left alone. False on
-    // failure, with the reason in GetSaveErrorReason.
+    // exactly those bytes, as this program last wrote or read it, is left alone. A new file is
+    // created under the user's umask; a replaced one keeps its permissions, and one without write
+    // permission is not replaced. False on failure, with the reason in GetSaveErrorReason.
     bool save(const _variant_t& path) const;
     // Whether the file holds this document as it is now: this program last wrote it (or read it)
     // from this document, nothing has changed the document since, and nothing else the file.
     bool IsSavedIn(const _variant_t& path) const;
+    // Whether the file at `path` holds exactly the bytes a save of this document would write.
+    bool IsContentOf(const _variant_t& path) const;
     BSTR GetSaveErrorReason() const { return m_saveErrorReason; }
     BSTR GetXml() const;
 
@@ -150,6 +153,14 @@ using IXMLDOMDocumentPtr = std::shared_ptr<IXMLDOMDocument>;
 
 // Saves written to files by any document since the program started: a test counts them.
 long DocumentSavesWritten();
+
+enum class FileChange {
+    None,    // as this program last read or wrote it, never read or written by it, or its folder gone
+    Changed, // other bytes than this program last read or wrote there
+    Removed, // no longer there
+};
+// What happened to the file at `path` since this program last read or wrote it.
+FileChange ChangeSinceLastSeen(const std::string& path);
 // Removes the temporary files that interrupted saves left in `folder` (only files named as a
 // save names them); returns how many were removed.
 int RemoveInterruptedSaves(const std::string& folder);

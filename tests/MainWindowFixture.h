@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <type_traits>
 
@@ -47,6 +48,17 @@ inline std::string ReadBytes(const fs::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Every file under a folder with its bytes: what a road may not change.
+inline std::map<std::string, std::string> Snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        files[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+    }
+    return files;
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -70,12 +70,14 @@ TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWoul
     ASSERT_GE(lines, 60);
 
     CreateAndLoadDom(g_pYearDoc, (std::string(COFRIN_FIXTURES) + "/register-year.xml").c_str());
-    std::filesystem::remove(g_strDataFilePath.GetString());
+    IXMLDOMDocument other;
+    ASSERT_TRUE(other.loadXML(L"<cofrin/>"));
+    ASSERT_TRUE(other.save(_variant_t(g_strDataFilePath)));
     const long before = DocumentSavesWritten();
     {
         const ActionScope click;
         list.UpdateMonth(30);
-        EXPECT_FALSE(std::filesystem::exists(g_strDataFilePath.GetString())) << "written before the action ended";
+        EXPECT_EQ(DocumentSavesWritten(), before) << "written before the action ended";
     }
     EXPECT_EQ(DocumentSavesWritten() - before, 1);
     EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), everyStep);

@@ -67,17 +67,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Every file under a folder with its bytes: what a road may not change.
-std::map<std::string, std::string> Snapshot(const fs::path& root)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        files[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
-    }
-    return files;
-}
-
 class StartUpFilesTest : public MainWindowTest {
 protected:
     fs::path BackupFolder() const { return home.path() / "Documents" / "cofrin" / "backup"; }

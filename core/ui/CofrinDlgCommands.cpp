@@ -88,11 +88,11 @@ void CCofrinDlg::OnBnClickedCancel()
         const CString backup = Seam().SpecialFolderPath(CSIDL_PERSONAL) + "/cofrin/backup/";
         std::error_code error;
         std::filesystem::create_directories(backup.str(), error);
-        SaveDocumentChecked(g_pYearDoc, backup + g_strDataFileName, kNoBackupThere);
+        SaveBackupCopy(g_pYearDoc, backup + g_strDataFileName, kNoBackupThere);
 
         const CString googleBackup = DrivePath(kGoogleDriveBackupFolder);
         if (IsFolder(googleBackup)) {
-            SaveDocumentChecked(g_pYearDoc, googleBackup + "/" + g_strDataFileName, kNoBackupThere);
+            SaveBackupCopy(g_pYearDoc, googleBackup + "/" + g_strDataFileName, kNoBackupThere);
         } else {
             AfxMessageBox("WARNING! COFRIN has detected that you do not established a Google Drive setup to backup "
                           "your data file. A backup of your datafile is performed saving it in "

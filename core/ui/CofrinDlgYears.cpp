@@ -66,11 +66,8 @@ IXMLDOMNodePtr MakeBlankYearFile(RecordedYearFile& recorded)
             ReportUnreadableFile(templatePath, blank.problem, "No blank data file can be made from it.");
             return nullptr;
         }
-        if (!std::filesystem::copy_file(templatePath.str(), path.str(), error)) {
-            AfxMessageBox("The blank data file " + path + " could not be made (" + CString(error.message()) + ").",
-                          MB_OK | MB_ICONEXCLAMATION);
-            return nullptr;
-        }
+        // Saved, not copied: a copy would take the template's permissions instead of the user's umask.
+        if (!SaveDocumentChecked(blank.document, path, "No blank data file was made.")) return nullptr;
     }
     recorded = RecordedYearFile{YearFileState::Usable, name, path};
     return entry;
