@@ -65,6 +65,7 @@ CString NoYearFileReason(const CString& year, const RecordedYearFile& recorded)
 ReadDataFile ReadCofrinFile(const CString& path)
 {
     ReadDataFile read;
+    const LastSeenFile lastSeen(path.str());
     IXMLDOMDocumentPtr document;
     CreateAndLoadDom(document, path);
     const IXMLDOMNodePtr root = document->GetDocumentElement();
@@ -74,6 +75,7 @@ ReadDataFile ReadCofrinFile(const CString& path)
         if (document->GetParseErrorOffset() >= 0) read.problem.AppendFormat(" at byte %ld", document->GetParseErrorOffset());
     } else if (root->GetNodeName() != L"cofrin") {
         read.problem = "its root element is <" + BstrToAnsi(root->GetNodeName()) + ">, not <cofrin>";
+        lastSeen.Restore();
     } else {
         read.document = document;
     }
@@ -118,10 +120,12 @@ CString MissingYearGroups(const IXMLDOMDocumentPtr& year)
 
 ReadDataFile ReadYearFile(const CString& path)
 {
+    const LastSeenFile lastSeen(path.str());
     ReadDataFile read = ReadCofrinFile(path);
     if (!read.document) return read;
     const CString missing = MissingYearGroups(read.document);
     if (missing.IsEmpty()) return read;
+    lastSeen.Restore();
     return ReadDataFile{nullptr, "it is not a year's data file: it lacks " + missing};
 }
 

@@ -39,7 +39,7 @@ void WritePendingSave() { FlushYearDocument(); }
 // change stays and waits for the next save.
 void ReadYearFileAgain()
 {
-    const ReadDataFile read = ReadCofrinFile(g_pending.path);
+    const ReadDataFile read = ReadYearFile(g_pending.path);
     if (!read.document) {
         ReportUnreadableFile(g_pending.path, read.problem,
                              "Your change is kept in the program and waits for the next save.");

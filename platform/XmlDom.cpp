@@ -625,6 +625,18 @@ FileChange ChangeSinceLastSeen(const std::string& path)
     return FileChange::None;
 }
 
+LastSeenFile::LastSeenFile(std::string path) : m_path(std::move(path))
+{
+    const auto found = g_knownFiles.find(m_path);
+    if (found != g_knownFiles.end()) m_known = std::make_shared<const KnownFile>(found->second);
+}
+
+void LastSeenFile::Restore() const
+{
+    if (m_known) g_knownFiles[m_path] = *std::static_pointer_cast<const KnownFile>(m_known);
+    else g_knownFiles.erase(m_path);
+}
+
 bool IsInterruptedSaveName(const std::string& name)
 {
     const size_t mark = name.rfind(kTemporaryMark);

@@ -161,6 +161,17 @@ enum class FileChange {
 };
 // What happened to the file at `path` since this program last read or wrote it.
 FileChange ChangeSinceLastSeen(const std::string& path);
+// What this program last read or wrote at a path, taken before a read there. A read that the
+// program then refuses puts it back, so that a save still asks before writing over that file.
+class LastSeenFile {
+public:
+    explicit LastSeenFile(std::string path);
+    void Restore() const;
+
+private:
+    std::string m_path;
+    std::shared_ptr<const void> m_known; // null when nothing was known of the file
+};
 // Removes the temporary files that interrupted saves left in `folder` (only files named as a
 // save names them); returns how many were removed.
 int RemoveInterruptedSaves(const std::string& folder);

@@ -200,13 +200,20 @@ TEST_P(RefreshOfAFileThatIsNoYear, KeepsTheYearOnScreenAndSaysWhy)
         const int rentRow = window.m_list.GetItemCount() - 1;
         std::ofstream(DataFolder() / "cofrin2025.xml", std::ios::binary | std::ios::trunc) << GetParam().bytes;
         seam.Answer(IDOK);
+        seam.Answer(IDYES); // the refreshed month's save asks before writing over what is there now
         Command(window, kRefresh);
-        ASSERT_EQ(seam.boxes.size(), 2u);
-        EXPECT_EQ(seam.boxes.back().text, "The data file " + g_strDataFilePath + " could not be read again: " +
-                                              GetParam().problem + ". The register goes on with the data it holds.");
+        ASSERT_EQ(seam.boxes.size(), 3u);
+        EXPECT_EQ(seam.boxes[1].text, "The data file " + g_strDataFilePath + " could not be read again: " +
+                                          GetParam().problem + ". The register goes on with the data it holds.");
+        EXPECT_EQ(seam.boxes[2].text, "The data file " + g_strDataFilePath +
+                                          " was changed outside cofrin since cofrin last read or saved it. Your last "
+                                          "change is kept in the program. Do you want to write it over the file? Yes "
+                                          "writes the year as cofrin holds it into the file; No reads the file again "
+                                          "and drops your change.");
         EXPECT_EQ(WideToUtf8(g_pYearDoc->GetDocumentElement()->GetNodeName()), "cofrin");
         EXPECT_EQ(g_pYearDoc->selectNodes(L"//cofrin/register/month").length(), 12);
         EXPECT_EQ(Look(window, rentRow, 4).text, "Rent");
+        EXPECT_EQ(ReadBytes(DataFolder() / "cofrin2025.xml"), WideToUtf8(g_pYearDoc->GetXml()));
     });
 }
 
