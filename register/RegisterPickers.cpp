@@ -16,6 +16,7 @@
 #include "register/GridCell.h"
 #include "register/PickerWords.h"
 #include "register/StatusDlg.h"
+#include "register/TransferWord.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ namespace {
 constexpr int kExpenseListColumn = 4;
 // A highlight column that no register column has.
 constexpr int kNoHighlightColumn = 777;
-
-// The income-list words that make a deposit line a transfer between two accounts.
-bool IsTransferWord(const CString& name) { return name == "transfer" || name == "move" || name == "Transfer"; }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/ui/CofrinDlg.h"
 #include "platform/ListView.h"
 #include "platform/Resources.h"
+#include "tests/ReadBytes.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
@@ -39,14 +40,6 @@ inline const char* const kNoGoogleDriveExitWarning =
     "backup of your datafile is performed saving it in Documants/cofrin/backup. BUt, it is to your advantage to "
     "establish a backup  of your data file on the Google Drive as it will protect data should your system disk "
     "crash. Which would require you to re-create your data file";
-
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -130,6 +130,8 @@ struct PickCase {
     int ended;
 };
 
+std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
+
 class PickACustomer : public CustomersDialogTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(PickACustomer, LeavesTheCustomerOrNoSelection)
@@ -217,6 +219,8 @@ struct NewCustomerCase {
     const char* name;
     int from; // tree position of the customer clicked after Add New
 };
+
+std::ostream& operator<<(std::ostream& out, const NewCustomerCase& c) { return out << c.name; }
 
 class NewCustomer : public CustomersDialogTest, public ::testing::WithParamInterface<NewCustomerCase> {};
 
@@ -353,6 +357,8 @@ struct ApplyAllCase {
     std::vector<std::pair<const wchar_t*, std::vector<std::string>>> expected; // month, its entries
 };
 
+std::ostream& operator<<(std::ostream& out, const ApplyAllCase& c) { return out << c.name; }
+
 class ApplyToAllMonths : public CustomersDialogTest, public ::testing::WithParamInterface<ApplyAllCase> {};
 
 TEST_P(ApplyToAllMonths, WritesTheClickedEntryAndTheFirstOfEachLaterMonth)
@@ -425,6 +431,8 @@ struct RefusedApply {
     const char* dueDate;
     bool notice;
 };
+
+std::ostream& operator<<(std::ostream& out, const RefusedApply& c) { return out << c.name; }
 
 class ApplyThatWritesNothing : public CustomersDialogTest, public ::testing::WithParamInterface<RefusedApply> {};
 

@@ -99,6 +99,8 @@ struct LabelEnd {
     std::vector<CString> saved;
 };
 
+std::ostream& operator<<(std::ostream& out, const LabelEnd& c) { return out << c.name; }
+
 class LabelEditEnd : public DescriptionDialogTest, public ::testing::WithParamInterface<LabelEnd> {};
 
 TEST_P(LabelEditEnd, RenamesEveryEqualDescriptionOrNothing)
@@ -185,6 +187,8 @@ struct PickCase {
     const char* result;
 };
 
+std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
+
 class PickADescription : public DescriptionDialogTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(PickADescription, LeavesItsResult)
@@ -228,6 +232,8 @@ struct ConfirmCase {
     int answer; // the button pressed; 0 when the dialog must end by itself
     std::vector<CString> saved;
 };
+
+std::ostream& operator<<(std::ostream& out, const ConfirmCase& c) { return out << c.name; }
 
 class ConfirmADescription : public DescriptionDialogTest, public ::testing::WithParamInterface<ConfirmCase> {};
 

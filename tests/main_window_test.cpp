@@ -200,6 +200,8 @@ struct ExitRoad {
     std::function<void(CCofrinDlg&)> take;
 };
 
+std::ostream& operator<<(std::ostream& out, const ExitRoad& c) { return out << c.name; }
+
 class MainWindowExit : public MainWindowTest, public ::testing::WithParamInterface<ExitRoad> {};
 
 TEST_P(MainWindowExit, WritesBothBackupsAndEnds)

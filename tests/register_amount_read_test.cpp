@@ -28,6 +28,8 @@ struct StoredAmount {
     const char* closing = nullptr; // January's CHECKING REG closing afterwards; null when the text is no number
 };
 
+std::ostream& operator<<(std::ostream& out, const StoredAmount& c) { return out << c.name; }
+
 class StoredAmounts : public MainWindowTest, public ::testing::WithParamInterface<StoredAmount> {
 protected:
     fs::path YearFile() const { return DataFolder() / "cofrin2025.xml"; }

@@ -98,6 +98,8 @@ struct CommitCase {
     const char* gridText;
 };
 
+std::ostream& operator<<(std::ostream& out, const CommitCase& c) { return out << c.name; }
+
 class CommitToRent : public RegisterCommitTest, public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(CommitToRent, ReachesTheGridTheLineAndTheRecord)
@@ -229,6 +231,8 @@ struct TypedAmount {
     const char* closing = nullptr; // January's CHECKING REG closing afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const TypedAmount& c) { return out << c.name; }
+
 class TypedAmounts : public RegisterCommitTest, public ::testing::WithParamInterface<TypedAmount> {
 protected:
     CString SavedRegisterClosing()
@@ -318,6 +322,8 @@ struct EditEnd {
     const char* name;
     std::function<void(CCofrinDlg&)> end;
 };
+
+std::ostream& operator<<(std::ostream& out, const EditEnd& c) { return out << c.name; }
 
 class EachEndOfAnEdit : public RegisterCommitTest, public ::testing::WithParamInterface<EditEnd> {};
 

@@ -65,7 +65,7 @@ TEST_F(MonthExtension, StopsAtTheMonthsLastDay)
 TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWouldLeaveIt)
 {
     list.UpdateMonth(30);
-    const std::string everyStep = FileBytes(g_strDataFilePath.GetString());
+    const std::string everyStep = ReadBytes(g_strDataFilePath.GetString());
     const long lines = list.GetMonthLines("April").length();
     ASSERT_GE(lines, 60);
 
@@ -78,6 +78,6 @@ TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWoul
         EXPECT_FALSE(std::filesystem::exists(g_strDataFilePath.GetString())) << "written before the action ended";
     }
     EXPECT_EQ(DocumentSavesWritten() - before, 1);
-    EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), everyStep);
+    EXPECT_EQ(ReadBytes(g_strDataFilePath.GetString()), everyStep);
     EXPECT_EQ(list.GetMonthLines("April").length(), lines);
 }

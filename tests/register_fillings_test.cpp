@@ -82,6 +82,8 @@ struct RecurringCase {
     const char* februaryStatus;
 };
 
+std::ostream& operator<<(std::ostream& out, const RecurringCase& c) { return out << c.name; }
+
 class RecurringExpense : public FillingTest, public ::testing::WithParamInterface<RecurringCase> {};
 
 TEST_P(RecurringExpense, MakesACheckThatPaysTheRecordBeforeTheMonthUnlessThatOneIsSettled)
@@ -156,6 +158,8 @@ struct NoExpenseCase {
     Qt::MouseButton button;
     std::vector<int> requests;
 };
+
+std::ostream& operator<<(std::ostream& out, const NoExpenseCase& c) { return out << c.name; }
 
 class NoExpensePicked : public FillingTest, public ::testing::WithParamInterface<NoExpenseCase> {};
 
@@ -267,6 +271,8 @@ struct TransferEndCase {
     std::function<void(CDialog&)> end;
 };
 
+std::ostream& operator<<(std::ostream& out, const TransferEndCase& c) { return out << c.name; }
+
 class TransferNotPerformed : public FillingTest, public ::testing::WithParamInterface<TransferEndCase> {};
 
 TEST_P(TransferNotPerformed, LeavesTheLineAsItWas)
@@ -311,6 +317,8 @@ struct NotFoundCase {
     const char* name;
     std::function<void(CListCtrlEx&)> fill;
 };
+
+std::ostream& operator<<(std::ostream& out, const NotFoundCase& c) { return out << c.name; }
 
 class FillingFromNothing : public FillingTest, public ::testing::WithParamInterface<NotFoundCase> {};
 

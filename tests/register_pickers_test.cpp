@@ -19,6 +19,8 @@ struct StatusCase {
     const char* saved; // child 5 of line 4 afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out << c.name; }
+
 class StatusPick : public RegisterActionsTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusPick, WritesTheLineOrNothing)
@@ -78,6 +80,8 @@ struct InstitutionCase {
     const char* institution; // children 7 and 8 of line 4 afterwards
     const char* account;
 };
+
+std::ostream& operator<<(std::ostream& out, const InstitutionCase& c) { return out << c.name; }
 
 class InstitutionPick : public RegisterActionsTest, public ::testing::WithParamInterface<InstitutionCase> {};
 
@@ -200,6 +204,8 @@ struct WidthCase {
     const char* typed;
     const char* saved; // child 1 of the CHECK column afterwards
 };
+
+std::ostream& operator<<(std::ostream& out, const WidthCase& c) { return out << c.name; }
 
 class ColumnWidth : public RegisterActionsTest, public ::testing::WithParamInterface<WidthCase> {};
 

@@ -16,6 +16,8 @@ struct TopLineDay {
     int today;
 };
 
+std::ostream& operator<<(std::ostream& out, const TopLineDay& c) { return out << c.name; }
+
 class TopLineDays : public MainWindowTest, public ::testing::WithParamInterface<TopLineDay> {
 protected:
     fs::path YearFile() const { return DataFolder() / "cofrin2025.xml"; }
