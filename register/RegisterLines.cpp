@@ -4,8 +4,8 @@
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
-#include "core/ui/resource.h"
 #include "platform/MessageBox.h"
+#include "res/ResourceIds.h"
 
 #include <stdexcept>
 

@@ -85,7 +85,7 @@ TEST_F(CategoryDialogTest, OpensFromTheMenuAndTheButtonWithEveryCategory)
             Command(window, command);
         }
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_CATEGORY, IDD_CATEGORY}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_CATEGORY, IDD_CATEGORY}));
 }
 
 TEST_F(CategoryDialogTest, RenameWithYesReachesEntriesLinesOfEveryMonthAndTheRegister)

@@ -189,7 +189,7 @@ TEST_F(CustomersDialogTest, TheButtonAndTheMenuOpenTheManageModeWithItsTree)
             Command(window, command);
         });
     }
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 216, 102, 216}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 216, 102, 216}));
 }
 
 TEST_F(CustomersDialogTest, AClickLoadsTheCustomerAndAStoredBankThatIsNotListedStaysAsStored)

@@ -89,7 +89,7 @@ TEST_F(DescriptionDialogTest, ManageShowsEveryDescriptionWithItsButtons)
             Command(window, command);
         });
     }
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 102, 201}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 201, 102, 201}));
 }
 
 struct LabelEnd {

@@ -4,8 +4,8 @@
 
 #include "core/Conversions.h"
 #include "core/ui/MonthButtons.h"
-#include "core/ui/resource.h"
 #include "register/RegisterColours.h"
+#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -372,7 +372,7 @@ TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
         Type(window, kRentRow, g_colDescription, "Weekly shopping");
         Type(window, kAcmeRow, g_colDescription, "   ");
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 201}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 201, 201}));
     EXPECT_EQ(SavedLineChild(kRentRow, 6), "Weekly shopping");
     EXPECT_EQ(SavedLineChild(kAcmeRow, 6), "");
 }

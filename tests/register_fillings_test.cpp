@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
 // Categories and expenses in the expense picker's tree.
 constexpr int kHousehold = 0;
 constexpr int kRent = 0;
@@ -117,7 +116,7 @@ TEST_F(FillingTest, ARecurringExpenseInJanuaryMarksJanuary)
     OnMarch([&](RequestRecordingWindow& window) {
         SetRecordChild("Rent", 1, 2, "0");
         SetRecordChild("Rent", 1, 4, "notpaid");
-        Command(window, kJanuaryButton);
+        Command(window, IDC_JANUARY);
         PickExpense(window, 0, kRent);
     });
     const IXMLDOMNodePtr line = Saved()->selectSingleNode(L"//cofrin/register/month[@month='January']/item");

@@ -298,7 +298,7 @@ TEST_F(RegisterActionsTest, TheInstitutionPickerAndTheRowPopUpAreDraggedByTheirC
         InNextDialog(dragThenCancel);
         RightClick(window, kRentRow, kCheckListColumn);
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));
 }
 
 } // namespace

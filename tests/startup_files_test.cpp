@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr UINT kExit = 32812;
-constexpr UINT kYear2024 = 32829;
-
 const char* const kNotice =
     "You have not created a data file for the current year...The previous years data file will be loaded so you "
     "then can create a data file for the current year. After the previous year is loaded select 'Tools' > 'make "
@@ -146,7 +143,7 @@ TEST_F(StartUpFilesTest, FreshInstallAnsweredWithEnterOnNewYearsDayOpensABlankYe
         EXPECT_EQ(Title(window), "January 2025");
         EXPECT_EQ(g_strDataFileName, "cofrin2025.xml");
         EXPECT_EQ(window.m_list.GetItemCount(), 2);
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     EXPECT_TRUE(shown);
@@ -285,7 +282,7 @@ TEST_P(YearsMenuKeepsTheShownYear, WhenTheChosenYearHasNoReadableFile)
     RunMainWindow([&](CCofrinDlg& window) {
         before = Snapshot(home.path());
         saves = DocumentSavesWritten();
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(g_strYear, "2025");
         EXPECT_EQ(g_strDataFileName, "cofrin2025.xml");
@@ -330,7 +327,7 @@ TEST_F(StartUpFilesTest, AnExitBackupThatCannotBeWrittenIsReportedAndTheProgramS
     seam.Answer(IDOK); // the backup
     seam.Answer(IDOK); // the exit warning
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>{

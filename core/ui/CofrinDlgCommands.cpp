@@ -8,7 +8,6 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ui/MonthButtons.h"
-#include "core/ui/resource.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
