@@ -2,8 +2,8 @@
 // Runs the real main window on a data folder of the test's own, with the user scripted:
 // the clock, the folders, the volumes, the boxes and the dialogs.
 
+#include "app/CofrinDlg.h"
 #include "core/globals.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/ListView.h"
 #include "platform/Resources.h"
 #include "tests/ReadBytes.h"

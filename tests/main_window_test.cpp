@@ -1,6 +1,6 @@
 #include "tests/MainWindowFixture.h"
 
-#include "core/ui/MonthButtons.h"
+#include "app/MonthButtons.h"
 
 #include <QAction>
 #include <QKeyEvent>

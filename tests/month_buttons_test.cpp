@@ -1,5 +1,5 @@
 #include "core/Conversions.h"
-#include "core/ui/MonthButtons.h"
+#include "app/MonthButtons.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "tests/MainWindowFixture.h"
 
+#include "app/MonthButtons.h"
 #include "core/Conversions.h"
-#include "core/ui/MonthButtons.h"
 #include "register/RegisterColours.h"
 #include "res/ResourceIds.h"
 

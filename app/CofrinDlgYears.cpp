@@ -1,6 +1,6 @@
 // Choosing the year's data file: at start-up from the master file, and from the Years menu.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/Conversions.h"
 #include "core/DataFolder.h"

@@ -1,12 +1,12 @@
 // The main window: its controls, its message map and its initialisation.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
+#include "app/MonthButtons.h"
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
 #include "core/RuntimeError.h"
 #include "core/globals.h"
-#include "core/ui/MonthButtons.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"

@@ -1,6 +1,6 @@
 #include "CofrinApp.h"
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 #include "platform/Wnd.h"
 
 CCofrinApp theApp;
