@@ -125,7 +125,7 @@ BOOL CCofrinDlg::OnInitDialog()
         CheckGoogleDriveBackupFolder();
 
         initcolumns();
-        m_list.m_row = 666;
+        m_list.m_row = CListCtrlEx::kNoRowPicked;
         m_list.m_bEditorOpen = FALSE;
         m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_UNDERLINECOLD);
         m_registerFont.CreatePointFont(90, "Courier New");

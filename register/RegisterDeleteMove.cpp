@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kLineNumberListColumn = 3;
 
-bool IsReceivablesLine(const IXMLDOMNodePtr& line) { return ChildText(line, 4) == "Receivables"; }
+bool IsReceivablesLine(const IXMLDOMNodePtr& line) { return ChildText(line, LineChild::kCategory) == "Receivables"; }
 
 } // namespace
 
@@ -26,7 +27,7 @@ void CListCtrlEx::DeleteLine(int row, CString monthName)
 {
     const IXMLDOMNodePtr line = get_lines(row, monthName);
     if (!line) throw std::out_of_range("no line to delete");
-    if (IsReceivablesLine(line)) RemoveLinkedRevenueEntry(ChildText(line, 1), row + 1);
+    if (IsReceivablesLine(line)) RemoveLinkedRevenueEntry(ChildText(line, LineChild::kExpense), row + 1);
     line->GetParentNode()->removeChild(line);
     DeleteItemData(row);
     DeleteItem(row);
@@ -36,7 +37,7 @@ void CListCtrlEx::DeleteLine(int row, CString monthName)
         IXMLDOMNodePtr moved = lines.item(i);
         moved->SetAttribute(L"line", IntToBstr(i + 1));
         SetItemText(i, kLineNumberListColumn, DecimalText(i + 1));
-        if (IsReceivablesLine(moved)) RelinkRevenueEntry(ChildText(moved, 1), i + 2, i + 1);
+        if (IsReceivablesLine(moved)) RelinkRevenueEntry(ChildText(moved, LineChild::kExpense), i + 2, i + 1);
     }
     LoadMonthGrid(monthName);
     RequestUpdate();
@@ -71,8 +72,8 @@ void CListCtrlEx::MoveLine(int source, int target)
             return;
     }
     // The line written over gives up its link, so that each line keeps one entry at most.
-    if (IsReceivablesLine(to)) RemoveLinkedRevenueEntry(ChildText(to, 1), target);
-    if (IsReceivablesLine(from)) RelinkRevenueEntry(ChildText(from, 1), source + 1, target);
+    if (IsReceivablesLine(to)) RemoveLinkedRevenueEntry(ChildText(to, LineChild::kExpense), target);
+    if (IsReceivablesLine(from)) RelinkRevenueEntry(ChildText(from, LineChild::kExpense), source + 1, target);
     for (int k = 1; k <= n - 1; ++k) {
         SetChildText(to, k, ChildText(from, k));
         SetChildText(from, k, k == n - 1 ? "debit" : "");
