@@ -3,6 +3,7 @@
 // the clock, the folders, the volumes, the boxes and the dialogs.
 
 #include "app/CofrinDlg.h"
+#include "core/LineChildren.h"
 #include "core/globals.h"
 #include "platform/ListView.h"
 #include "platform/Resources.h"

@@ -3,6 +3,7 @@
 // columns set as the main window sets them, and a register list with no window around it.
 
 #include "core/Conversions.h"
+#include "core/LineChildren.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "register/ListCtrlEx.h"

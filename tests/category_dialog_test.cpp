@@ -65,7 +65,7 @@ protected:
     {
         std::vector<CString> categories;
         for (const IXMLDOMNodePtr& line : Saved()->selectNodes(L"//cofrin/register/month[@month=$m]/item", {{"m", Utf8ToWide(month)}}))
-            categories.push_back(CString(WideToUtf8(line->GetChild(4)->GetText())));
+            categories.push_back(CString(WideToUtf8(line->GetChild(LineChild::kCategory)->GetText())));
         return categories;
     }
 };

@@ -10,7 +10,7 @@ namespace {
 
 CMFCButton& MonthButton(CCofrinDlg& window, int month) { return window.m_monthButtons[static_cast<size_t>(month - 1)]; }
 
-CString LineChild(const fs::path& file, const char* month, int line, int k)
+CString SavedLineChild(const fs::path& file, const char* month, int line, int k)
 {
     IXMLDOMDocument year;
     year.load(file.string().c_str());
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, StartsOnTodaysMonthExtendedUpToTodayAndPosted)
         EXPECT_EQ(window.m_list.GetItemCount(), 10);
         EXPECT_EQ(Look(window, 0, 2).text, "5");
         EXPECT_EQ(Look(window, 9, 2).text, "1");
-        EXPECT_EQ(LineChild(DataFolder() / "cofrin2025.xml", "March", 0, 0), "5");
+        EXPECT_EQ(SavedLineChild(DataFolder() / "cofrin2025.xml", "March", 0, LineChild::kDay), "5");
     });
     EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice}));
 }
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsComesBackToTheS
         Command(window, ID_TOOLS_UPDATEALLMONTHS);
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(g_strMonthName, "March");
-        EXPECT_EQ(LineChild(DataFolder() / "cofrin2025.xml", "December", 0, 0), "5");
+        EXPECT_EQ(SavedLineChild(DataFolder() / "cofrin2025.xml", "December", 0, LineChild::kDay), "5");
     });
 }
 

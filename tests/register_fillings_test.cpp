@@ -120,8 +120,8 @@ TEST_F(FillingTest, ARecurringExpenseInJanuaryMarksJanuary)
         PickExpense(window, 0, kRent);
     });
     const IXMLDOMNodePtr line = Saved()->selectSingleNode(L"//cofrin/register/month[@month='January']/item");
-    EXPECT_EQ(BstrToAnsi(line->GetChild(9)->GetText()), "1");
-    EXPECT_EQ(BstrToAnsi(line->GetChild(11)->GetText()), "check");
+    EXPECT_EQ(BstrToAnsi(line->GetChild(LineChild::kInfo)->GetText()), "1");
+    EXPECT_EQ(BstrToAnsi(line->GetChild(LineChild::kTypeOfEntry)->GetText()), "check");
     EXPECT_EQ(SavedRecordChild("Rent", 1, 2), "3/5/2025");
     EXPECT_EQ(SavedRecordChild("Rent", 1, 4), "pending");
 }
@@ -135,8 +135,8 @@ TEST_F(FillingTest, AnAccumulatingExpenseEmptiesTheAmountAndDatesOnlyACheckLine)
     });
     EXPECT_EQ(SavedLine(6), (std::vector<CString>{"9", "Groceries", "", "", "Household", "", "", "creditcards", "Visa",
                                                   "3/5/2025", "accumulate", "check"}));
-    EXPECT_EQ(SavedLine(1).at(9), "") << "a debit line keeps its Info";
-    EXPECT_EQ(SavedLine(1).at(11), "debit");
+    EXPECT_EQ(SavedLine(1).at(LineChild::kInfo), "") << "a debit line keeps its Info";
+    EXPECT_EQ(SavedLine(1).at(LineChild::kTypeOfEntry), "debit");
 }
 
 TEST_F(FillingTest, AnAutomaticExpenseGivesTheLineItsKindAndTheRecordItsAmount)
@@ -201,7 +201,7 @@ TEST_F(FillingTest, AnExpensePickedByARightClickFillsTheLineWithoutARequest)
         RightClick(window, 1, g_colExpense);
         EXPECT_TRUE(DeliveredRequests(window).empty());
     });
-    EXPECT_EQ(SavedLine(2).at(1), "Internet");
+    EXPECT_EQ(SavedLine(2).at(LineChild::kExpense), "Internet");
 }
 
 TEST_F(FillingTest, EachReceivableLineIsLinkedToOneEntryOfItsCustomer)
@@ -216,7 +216,7 @@ TEST_F(FillingTest, EachReceivableLineIsLinkedToOneEntryOfItsCustomer)
     EXPECT_EQ(SavedRevenueLines("Bolt Ltd"), (std::vector<CString>{"DUMMY", "9"}));
     EXPECT_EQ(SavedLine(9), (std::vector<CString>{"3", "Bolt Ltd", "", "", "Receivables", "", "", "Credit Union",
                                                   "Savings", "23", "", "receivable"}));
-    EXPECT_EQ(SavedLine(10).at(1), "Acme Corp");
+    EXPECT_EQ(SavedLine(10).at(LineChild::kExpense), "Acme Corp");
     const IXMLDOMNodePtr entry =
         Saved()->selectSingleNode(L"//cofrin/receivables/name[@id='Bolt Ltd']/months/March/revenue[line='9']/datepaid");
     EXPECT_EQ(BstrToAnsi(entry->GetText()), "3/5/2025");
@@ -309,7 +309,7 @@ TEST_F(FillingTest, ATransferAmountThatIsNoNumberKeepsTheDialogOpen)
     });
     ASSERT_EQ(seam.boxes.size(), 2u);
     EXPECT_EQ(seam.boxes[1].text, "The amount \"lots\" does not begin with a number. The amount was not changed.");
-    EXPECT_EQ(SavedLine(8).at(2), "12.50");
+    EXPECT_EQ(SavedLine(8).at(LineChild::kDebit), "12.50");
 }
 
 struct NotFoundCase {

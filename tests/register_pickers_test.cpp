@@ -36,7 +36,7 @@ TEST_P(StatusPick, WritesTheLineOrNothing)
         EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colStatus)], IsBlank(c.saved) ? CString(" ") : CString(c.saved));
     });
     EXPECT_EQ(seam.dialogs.back(), static_cast<UINT>(IDD_STATUS));
-    EXPECT_EQ(SavedLine(4).at(5), c.saved);
+    EXPECT_EQ(SavedLine(4).at(LineChild::kStatus), c.saved);
     if (CString(c.saved) == "pending") {
         EXPECT_TRUE(ReadBytes(YearFile()) == before) << "a cancelled pick wrote the file";
     }

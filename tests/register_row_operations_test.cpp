@@ -210,7 +210,7 @@ TEST_P(DescriptionPick, WritesTheDescriptionThenAsksForARefresh)
         EXPECT_EQ(DeliveredRequests(window), std::vector<int>{IDC_REFRESH});
         EXPECT_EQ(Look(window, 2, g_colDescription).text, IsBlank(c.saved) ? " " : c.saved);
     });
-    EXPECT_EQ(SavedLine(3).at(6), c.saved);
+    EXPECT_EQ(SavedLine(3).at(LineChild::kDescription), c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +248,7 @@ TEST_F(RowOperationsTest, DeletingAReceivablesLineRemovesItsEntryAndRelinksTheOn
         OnPopUp(window, 5, [&](CDialog& popup) { ChooseMenu(popup, "Delete"); });
     });
     EXPECT_EQ(SavedRevenueLines("Acme Corp"), (std::vector<CString>{"DUMMY", "6"}));
-    EXPECT_EQ(SavedLine(6).at(1), "Acme Corp");
+    EXPECT_EQ(SavedLine(6).at(LineChild::kExpense), "Acme Corp");
 }
 
 TEST_F(RowOperationsTest, MovingLineFiveOntoTheEmptyLineTwoTakesItsEntryAlong)
