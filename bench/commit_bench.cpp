@@ -1,9 +1,9 @@
 // One committed Amount on a 200-line month of the large generated year: from the end of the
 // edit to the month posted again and the year saved.
 
+#include "app/CofrinDlg.h"
 #include "bench/LargeYearSeam.h"
 #include "core/globals.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/ActionEnd.h"
 #include "platform/Resources.h"
 

@@ -3,12 +3,12 @@
 // an expense or an income source picked for a line, and a line inserted or deleted, with the
 // requests the main window then handles.
 
+#include "app/CofrinDlg.h"
 #include "bench/LargeYearSeam.h"
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/ActionEnd.h"
 #include "platform/Resources.h"
 

@@ -2,8 +2,8 @@
 // large generated year: start-up reads the master and the year file, extends and posts the
 // month, builds the list and paints it.
 
+#include "app/CofrinDlg.h"
 #include "bench/LargeYearSeam.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/Resources.h"
 
 #include <benchmark/benchmark.h>

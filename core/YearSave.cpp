@@ -3,7 +3,7 @@
 #include "core/Conversions.h"
 #include "core/YearFile.h"
 #include "core/globals.h"
-#include "core/ui/resource.h"
+#include "res/ResourceIds.h"
 #include "platform/ActionEnd.h"
 #include "platform/MessageBox.h"
 #include "platform/Wnd.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The program's 8-bit text type. Text is UTF-8; lengths and positions count bytes,
-// as the 8-bit string of the original program counted characters of its code page.
+// The program's text type: a UTF-8 byte string whose lengths and positions count bytes.
 
 #include <cstdarg>
 #include <string>

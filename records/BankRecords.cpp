@@ -5,6 +5,7 @@
 #include "records/Bankdlg.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/XmlHelpers.h"
 #include "core/YearSave.h"
@@ -71,7 +72,7 @@ std::vector<NamingRecords> RecordsNamingAccounts()
     for (int month = 1; month <= 12; ++month) {
         all.push_back({g_pYearDoc->selectNodes(L"//cofrin/register/month[@month=$month]/*",
                                                {{"month", CStringToBstr(MonthName(month))}}),
-                       7, 8});
+                       LineChild::kInstitution, LineChild::kAccount});
     }
     all.push_back({g_pYearDoc->selectNodes(L"//cofrin/receivables/name"), 1, 2});
     all.push_back({g_pYearDoc->selectNodes(L"//cofrin/income/name"), 0, 1});

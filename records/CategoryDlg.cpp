@@ -1,6 +1,7 @@
 #include "records/CategoryDlg.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/TypedInput.h"
 #include "core/XmlHelpers.h"
@@ -166,7 +167,7 @@ void CcategoryDlg::RenameCategory()
             g_pYearDoc->selectSingleNode(L"//cofrin/register/month[@month=$name]", {{"name", CStringToBstr(MonthName(m))}});
         if (!month) continue;
         for (const IXMLDOMNodePtr& line : month->selectNodes(L"*")) {
-            if (ChildText(line, 4) == oldName) SetChildText(line, 4, newName);
+            if (ChildText(line, LineChild::kCategory) == oldName) SetChildText(line, LineChild::kCategory, newName);
         }
     }
     SaveYearDocument();

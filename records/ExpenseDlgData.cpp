@@ -3,6 +3,7 @@
 #include "records/ExpenseDlg.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/globals.h"
 
@@ -24,17 +25,17 @@ void CExpenseDlg::RewriteRegisterLines(const CString& expense, const CString& ca
                                                                     {{"month", CStringToBstr(MonthName(month))}});
         if (!element) continue;
         for (const IXMLDOMNodePtr& line : element->selectNodes(L"item")) {
-            if (ChildText(line, 1) == expense && ChildText(line, 4) == category) SetChildText(line, child, text);
+            if (ChildText(line, LineChild::kExpense) == expense && ChildText(line, LineChild::kCategory) == category) SetChildText(line, child, text);
         }
     }
 }
 
 void CExpenseDlg::RenameRegisterExpense(CString category, CString oldName, CString newName)
 {
-    RewriteRegisterLines(oldName, category, 1, newName);
+    RewriteRegisterLines(oldName, category, LineChild::kExpense, newName);
 }
 
 void CExpenseDlg::UpdateRegisterCategory(CString newCategory, CString oldCategory, CString expenseName)
 {
-    RewriteRegisterLines(expenseName, oldCategory, 4, newCategory);
+    RewriteRegisterLines(expenseName, oldCategory, LineChild::kCategory, newCategory);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A cell of the displayed month's grid; out-of-range rows and columns throw std::out_of_range.
 
+#include "core/LineChildren.h"
 #include "core/globals.h"
 
 inline CString& GridCell(int row, int column)
@@ -12,7 +13,9 @@ inline CString& GridCell(int row, int column)
 // falls outside a row of `width` cells.
 inline int LineChildColumn(int k, int info, size_t width)
 {
-    const long long column = k == 0 ? 2 : k <= 8 ? k + 3 : static_cast<long long>(info) + (k - 9);
+    const long long column = k == LineChild::kDay ? 2
+                             : k <= LineChild::kAccount ? k + 3
+                             : static_cast<long long>(info) + (k - LineChild::kInfo);
     return column >= 0 && column < static_cast<long long>(width) ? static_cast<int>(column) : -1;
 }
 

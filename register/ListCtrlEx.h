@@ -215,6 +215,8 @@ private:
     void RunRowOperations();
 
 public:
+    // The row the register starts with before any click picks one: no line has it.
+    static constexpr int kNoRowPicked = 666;
 
     int m_nClickRow = 0;
     int m_nClickCol = 0;

@@ -5,6 +5,7 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ void CListCtrlEx::BuildAutoEntryTable()
 IXMLDOMNodePtr CListCtrlEx::AutoEntryTargetLine(int r, const CString& kind)
 {
     const IXMLDOMNodePtr line = get_lines(r, g_strMonthName);
-    if (ChildText(line, 1).IsEmpty()) return line;
-    const CString dayText = ChildText(line, 0);
+    if (ChildText(line, LineChild::kExpense).IsEmpty()) return line;
+    const CString dayText = ChildText(line, LineChild::kDay);
     addxmlline(g_strMonthName, r, CStringToBstr(dayText), CStringToBstr(kind));
     InsertItem(r, " ");
     SetItemText(r, 1, dayText);
@@ -76,16 +77,16 @@ void CListCtrlEx::PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields])
         g_pYearDoc->selectSingleNode(L"//cofrin/income/name[@id=$name]", {{"name", CStringToBstr(slot[kName])}});
     const CString info = slot[kKind] == "auto day" ? ChildText(source, 4) + " " + ChildText(source, 3) : ChildText(source, 3);
 
-    SetChildText(target, 1, slot[kName]);
-    SetChildText(target, 2, slot[kRepeatingIncome]);
+    SetChildText(target, LineChild::kExpense, slot[kName]);
+    SetChildText(target, LineChild::kDebit, slot[kRepeatingIncome]);
     slot[kIncomeStatus] = "posted";
-    SetChildText(target, 5, "posted");
-    SetChildText(target, 7, ChildText(source, 0));
-    SetChildText(target, 9, info);
-    SetChildText(target, 10, "recurring");
-    SetChildText(target, 8, ChildText(source, 1));
-    SetChildText(target, 11, "deposit");
-    SetChildText(target, 4, "Income");
+    SetChildText(target, LineChild::kStatus, "posted");
+    SetChildText(target, LineChild::kInstitution, ChildText(source, 0));
+    SetChildText(target, LineChild::kInfo, info);
+    SetChildText(target, LineChild::kAccumulate, "recurring");
+    SetChildText(target, LineChild::kAccount, ChildText(source, 1));
+    SetChildText(target, LineChild::kTypeOfEntry, "deposit");
+    SetChildText(target, LineChild::kCategory, "Income");
 
     const IXMLDOMNodePtr record = RequiredChild(RequiredChild(source, 6), g_nMonth - 1);
     SetChildText(record, 3, "posted");
@@ -108,18 +109,18 @@ void CListCtrlEx::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
     SetChildText(record, 4, "cleared");
     SetChildText(record, 2, ChildText(record, 3));
 
-    SetChildText(target, 1, slot[kName]);
-    SetChildText(target, 11, ChildText(entry, 1));
-    SetChildText(target, 5, "cleared");
-    SetChildText(target, 7, ChildText(entry, 4));
-    SetChildText(target, 8, ChildText(entry, 2));
-    SetChildText(target, 4, ChildText(entry, 0));
+    SetChildText(target, LineChild::kExpense, slot[kName]);
+    SetChildText(target, LineChild::kTypeOfEntry, ChildText(entry, 1));
+    SetChildText(target, LineChild::kStatus, "cleared");
+    SetChildText(target, LineChild::kInstitution, ChildText(entry, 4));
+    SetChildText(target, LineChild::kAccount, ChildText(entry, 2));
+    SetChildText(target, LineChild::kCategory, ChildText(entry, 0));
     const CString repeating = ChildText(entry, 6);
     if (repeating.IsEmpty() || repeating == "0") {
-        SetChildText(target, 2, ChildText(record, 1));
+        SetChildText(target, LineChild::kDebit, ChildText(record, 1));
     } else {
-        SetChildText(target, 2, repeating);
-        SetChildText(target, 10, "recurring");
+        SetChildText(target, LineChild::kDebit, repeating);
+        SetChildText(target, LineChild::kAccumulate, "recurring");
     }
     SaveYearDocument();
 }
@@ -129,7 +130,7 @@ void CListCtrlEx::PlaceAutoEntries()
     const int n = static_cast<int>(GetMonthLines(g_strMonthName).length());
     // Line 1 is never visited; a line inserted at r shifts only the lines from r down.
     for (int r = n - 1; r >= 1; --r) {
-        const std::optional<int> day = LeadingInteger(ChildText(get_lines(r, g_strMonthName), 0));
+        const std::optional<int> day = LeadingInteger(ChildText(get_lines(r, g_strMonthName), LineChild::kDay));
         const int row = day.value_or(0);
         if (row < 0 || row >= kAutoEntryDays) continue;
         for (auto& slot : m_autoEntries[row]) {

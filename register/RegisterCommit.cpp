@@ -7,6 +7,7 @@
 #include "core/YearSave.h"
 #include "core/globals.h"
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/TypedInput.h"
 #include "register/GridCell.h"
 #include "register/RegisterColours.h"
@@ -110,22 +111,22 @@ void CListCtrlEx::CommitLineCell(const IXMLDOMNodePtr& line, const CString& text
         const CString amount = WithCents(text);
         if (category == "Receivables") WriteRevenueAmount(expense, row + 1, amount);
         if (hasRecord && !income) SetRecordChild(record, 1, amount);
-        SetChildText(line, 2, amount);
+        SetChildText(line, LineChild::kDebit, amount);
     } else if (column == g_colCheck && !income) {
         if (hasRecord) {
             // Only a written check keeps its number in the month record.
             if (type != "check") return;
             SetRecordChild(record, 6, text);
-            SetChildText(line, 3, text);
+            SetChildText(line, LineChild::kCheck, text);
         } else {
-            SetChildText(line, 3, text);
+            SetChildText(line, LineChild::kCheck, text);
             if (!text.IsEmpty()) PostTypedCheck();
         }
     } else if (column == g_colStatus) {
         if (hasRecord) SetRecordChild(record, 4, text);
-        SetChildText(line, 5, text);
+        SetChildText(line, LineChild::kStatus, text);
     } else if (column == g_colDescription) {
-        SetChildText(line, 6, text);
+        SetChildText(line, LineChild::kDescription, text);
         ConfirmNewDescription(text);
     } else if (const int child = LineChildOfColumn(column); child >= 0) {
         SetChildText(line, child, text);

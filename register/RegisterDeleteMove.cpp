@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kLineNumberListColumn = 3;
 
-bool IsReceivablesLine(const IXMLDOMNodePtr& line) { return ChildText(line, 4) == "Receivables"; }
+bool IsReceivablesLine(const IXMLDOMNodePtr& line) { return ChildText(line, LineChild::kCategory) == "Receivables"; }
 
 } // namespace
 
@@ -25,7 +26,7 @@ void CListCtrlEx::DeleteLine(int row, CString monthName)
 {
     const IXMLDOMNodePtr line = get_lines(row, monthName);
     if (!line) throw std::out_of_range("no line to delete");
-    if (IsReceivablesLine(line)) RemoveLinkedRevenueEntry(ChildText(line, 1), row + 1);
+    if (IsReceivablesLine(line)) RemoveLinkedRevenueEntry(ChildText(line, LineChild::kExpense), row + 1);
     IXMLDOMNodePtr month = line->GetParentNode();
     month->removeChild(line);
     DeleteItemData(row);
@@ -67,7 +68,7 @@ void CListCtrlEx::MoveLine(int source, int target)
             return;
     }
     // The line written over gives up its link, so that each line keeps one entry at most.
-    if (IsReceivablesLine(to)) RemoveLinkedRevenueEntry(ChildText(to, 1), target);
+    if (IsReceivablesLine(to)) RemoveLinkedRevenueEntry(ChildText(to, LineChild::kExpense), target);
     for (int k = 1; k <= n - 1; ++k) {
         SetChildText(to, k, ChildText(from, k));
         SetChildText(from, k, k == n - 1 ? "debit" : "");

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/Seam.h"
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace {
 int LastDayOfLineOne(const IXMLDOMNodeList& lines)
 {
     if (lines.length() == 0) return 0;
-    const int day = LeadingInteger(ChildText(lines.item(0), 0)).value_or(0);
+    const int day = LeadingInteger(ChildText(lines.item(0), LineChild::kDay)).value_or(0);
     return day >= 1 && day <= 31 ? day : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/Customers.h"
 #include "core/YearSave.h"
@@ -40,15 +41,15 @@ void CListCtrlEx::ApplyExpense(int row, int column, BSTR category, BSTR name)
     }
     const IXMLDOMNodePtr line = LineOfRow(row);
     SetLineValue(line, row, column, 1, BstrToAnsi(name));
-    SetLineValue(line, row, g_colCategory, 4, ChildText(entry, 0));
-    SetLineValue(line, row, g_colInstitution, 7, ChildText(entry, 4));
-    SetLineValue(line, row, g_colAccount, 8, ChildText(entry, 2));
+    SetLineValue(line, row, g_colCategory, LineChild::kCategory, ChildText(entry, 0));
+    SetLineValue(line, row, g_colInstitution, LineChild::kInstitution, ChildText(entry, 4));
+    SetLineValue(line, row, g_colAccount, LineChild::kAccount, ChildText(entry, 2));
 
     const CString kind = ChildText(entry, 1);
     if (kind != "recurring" && !IsAutomaticKind(kind)) {
         // An accumulating expense: its amount is typed later.
         SetLineValue(line, row, g_colAccumulate, 10, "accumulate");
-        if (ChildText(line, 11) == "check") SetLineValue(line, row, g_colInfo, 9, g_strToday);
+        if (ChildText(line, LineChild::kTypeOfEntry) == "check") SetLineValue(line, row, g_colInfo, LineChild::kInfo, g_strToday);
         // Emptied in the line too, or the old amount comes back when the grid is rebuilt.
         SetLineValue(line, row, g_colAmount, 2, "");
         Invalidate();
@@ -64,13 +65,13 @@ void CListCtrlEx::ApplyExpense(int row, int column, BSTR category, BSTR name)
         // Paid by check: the record the check pays is marked paid today.
         SetLineValue(line, row, g_colTypeofentry, 11, "check");
         SetLineValue(line, row, g_colStatus, 5, "pending");
-        SetChildText(line, 9, g_strToday);
+        SetChildText(line, LineChild::kInfo, g_strToday);
         GridCell(row, g_colInfo) = DecimalText(g_nMonth);
         if (g_nMonth == 1) {
             const IXMLDOMNodePtr january = RequiredChild(records, 0);
             SetChildText(january, 2, g_strToday);
             SetChildText(january, 4, "pending");
-            SetChildText(line, 9, "1");
+            SetChildText(line, LineChild::kInfo, "1");
         } else {
             const IXMLDOMNodePtr previous = RequiredChild(records, g_nMonth - 2);
             if (ChildText(previous, 2) == "0" && ChildText(previous, 4) != "no entry") {
@@ -104,13 +105,13 @@ void CListCtrlEx::ApplyReceivable(int row, int column, BSTR name)
     const IXMLDOMNodePtr revenue = g_pYearDoc->selectSingleNode(L"//cofrin/receivables/revenue");
     if (!revenue) throw std::out_of_range("no revenue entry to copy");
     // A line is linked to one revenue entry at most: a new pick gives up the old link first.
-    if (ChildText(line, 4) == "Receivables") RemoveLinkedRevenueEntry(ChildText(line, 1), row + 1);
+    if (ChildText(line, LineChild::kCategory) == "Receivables") RemoveLinkedRevenueEntry(ChildText(line, LineChild::kExpense), row + 1);
 
     SetLineValue(line, row, column, 1, customerName);
     SetLineValue(line, row, g_colCategory, 4, "Receivables");
-    SetLineValue(line, row, g_colInfo, 9, ChildText(customer, 0));
-    SetLineValue(line, row, g_colInstitution, 7, ChildText(customer, 1));
-    SetLineValue(line, row, g_colAccount, 8, ChildText(customer, 2));
+    SetLineValue(line, row, g_colInfo, LineChild::kInfo, ChildText(customer, 0));
+    SetLineValue(line, row, g_colInstitution, LineChild::kInstitution, ChildText(customer, 1));
+    SetLineValue(line, row, g_colAccount, LineChild::kAccount, ChildText(customer, 2));
 
     const IXMLDOMNodePtr entry = revenue->cloneNode(true);
     SetChildText(entry, 0, GridCell(row, column - 1));
@@ -131,9 +132,9 @@ void CListCtrlEx::ApplyIncome(int row, int column, CString name)
     }
     const IXMLDOMNodePtr line = LineOfRow(row);
     SetLineValue(line, row, column, 1, name);
-    SetLineValue(line, row, g_colInstitution, 7, ChildText(source, 0));
-    SetLineValue(line, row, g_colAccount, 8, ChildText(source, 1));
-    SetLineValue(line, row, g_colAmount, 2, ChildText(source, 5));
+    SetLineValue(line, row, g_colInstitution, LineChild::kInstitution, ChildText(source, 0));
+    SetLineValue(line, row, g_colAccount, LineChild::kAccount, ChildText(source, 1));
+    SetLineValue(line, row, g_colAmount, LineChild::kDebit, ChildText(source, 5));
     SetLineValue(line, row, g_colCategory, 4, "Income");
     SaveYearDocument();
     RequestRefresh();

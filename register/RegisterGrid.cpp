@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "register/GridCell.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 constexpr int kMinimumRowWidth = 30;
 // No register has this many columns: an Info position beyond it widens no row.
 constexpr int kWidestRow = 1000;
-constexpr int kLineChildren = 12;
 
 CString WeekdayOf(const CString& dayText)
 {
@@ -52,9 +52,9 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
         // One walk along the children: reading child k by position walks to it from the first.
         int k = 0;
         for (const IXMLDOMNodePtr& child : line->GetChildNodes()) {
-            if (k == kLineChildren) break;
+            if (k == LineChild::kCount) break;
             const CString text = BstrToAnsi(child->GetText());
-            if (k == 0) days[static_cast<size_t>(i)] = text;
+            if (k == LineChild::kDay) days[static_cast<size_t>(i)] = text;
             const int column = LineChildColumn(k++, info, row.size());
             if (column >= 0) row[static_cast<size_t>(column)] = CellText(text);
         }

@@ -1,28 +1,21 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/Conversions.h"
+#include "core/LineChildren.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
-#include "core/ui/resource.h"
 #include "platform/MessageBox.h"
 #include "register/RevenueLinks.h"
+#include "res/ResourceIds.h"
 
 #include <stdexcept>
-
-namespace {
-
-const wchar_t* const kLineChildNames[] = {L"day",     L"expense", L"debit",       L"check",
-                                          L"categoty", L"status", L"description", L"institution",
-                                          L"account",  L"info",   L"accumulate",  L"typeofentry"};
-
-} // namespace
 
 IXMLDOMNodePtr CListCtrlEx::CreateLineElement()
 {
     IXMLDOMNodePtr line = g_pYearDoc->createElement(L"item");
     line->SetAttribute(L"line", L"1");
-    for (const wchar_t* name : kLineChildNames) line->appendChild(g_pYearDoc->createElement(name));
+    for (const wchar_t* name : LineChild::kNames) line->appendChild(g_pYearDoc->createElement(name));
     line->GetLastChild()->PutText(L"debit");
     return line;
 }

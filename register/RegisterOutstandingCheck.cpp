@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "register/GridCell.h"
 
 #include <stdexcept>
@@ -16,7 +17,7 @@ namespace {
 IXMLDOMNodePtr FindCheck(const IXMLDOMNodeList& lines, long first, const CString& number)
 {
     for (long i = first; i < lines.length(); ++i) {
-        if (ChildText(lines.item(i), 3) == number) return lines.item(i);
+        if (ChildText(lines.item(i), LineChild::kCheck) == number) return lines.item(i);
     }
     return nullptr;
 }
@@ -54,20 +55,20 @@ void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*
     }
 
     const IXMLDOMNodePtr entry = document->selectSingleNode(L"//cofrin/catagories/category/names/name[@id=$name]",
-                                                            {{"name", CStringToBstr(ChildText(found, 1))}});
+                                                            {{"name", CStringToBstr(ChildText(found, LineChild::kExpense))}});
     // A check line whose expense has no entry still clears; only its record is missing.
     if (entry) {
         const IXMLDOMNodePtr record = RequiredChild(RequiredChild(entry, 7), recordIndex);
         SetChildText(record, 4, "cleared");
-        SetChildText(record, 1, ChildText(found, 2));
+        SetChildText(record, 1, ChildText(found, LineChild::kDebit));
     }
-    SetChildText(found, 5, "cleared");
+    SetChildText(found, LineChild::kStatus, "cleared");
 
     const IXMLDOMNodePtr newLine = get_lines(row, monthName);
-    SetChildText(newLine, 11, "posted check");
-    SetChildText(newLine, 10, ChildText(found, 10));
-    SetChildText(newLine, 9, ChildText(found, 9));
-    SetItemText(row, GetRegisterColumn(L"Info"), ChildText(found, 9));
+    SetChildText(newLine, LineChild::kTypeOfEntry, "posted check");
+    SetChildText(newLine, LineChild::kAccumulate, ChildText(found, LineChild::kAccumulate));
+    SetChildText(newLine, LineChild::kInfo, ChildText(found, LineChild::kInfo));
+    SetItemText(row, GetRegisterColumn(L"Info"), ChildText(found, LineChild::kInfo));
     for (int k = 1; k <= 8; ++k) SetChildText(newLine, k, ChildText(found, k));
 
     Invalidate();

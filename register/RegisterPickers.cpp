@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
 #include "core/YearFile.h"
@@ -16,6 +17,7 @@
 #include "register/GridCell.h"
 #include "register/PickerWords.h"
 #include "register/StatusDlg.h"
+#include "register/TransferWord.h"
 
 namespace {
 
@@ -23,9 +25,6 @@ namespace {
 constexpr int kExpenseListColumn = 4;
 // A highlight column that no register column has.
 constexpr int kNoHighlightColumn = 777;
-
-// The income-list words that make a deposit line a transfer between two accounts.
-bool IsTransferWord(const CString& name) { return name == "transfer" || name == "move" || name == "Transfer"; }
 
 } // namespace
 
@@ -75,7 +74,7 @@ void CListCtrlEx::PickStatus(int row)
     dialog.DoModal();
     if (dialog.m_strStatus == kPickerCanceled) return;
     GridCell(row, g_colStatus) = CellText(dialog.m_strStatus);
-    SetChildText(LineOfRow(row), 5, dialog.m_strStatus);
+    SetChildText(LineOfRow(row), LineChild::kStatus, dialog.m_strStatus);
     m_nHighlightRow = -1;
     SaveYearDocument();
     Invalidate();
@@ -92,8 +91,8 @@ void CListCtrlEx::PickInstitution(int row)
     const IXMLDOMNodePtr line = LineOfRow(row);
     GridCell(row, g_colInstitution) = CellText(institution);
     GridCell(row, g_colAccount) = CellText(account);
-    SetChildText(line, 7, institution);
-    SetChildText(line, 8, account);
+    SetChildText(line, LineChild::kInstitution, institution);
+    SetChildText(line, LineChild::kAccount, account);
     SaveYearDocument();
     Invalidate();
 }

@@ -7,15 +7,11 @@
 #include "platform/MessageBox.h"
 #include "core/ChildText.h"
 #include "register/GridCell.h"
+#include "register/TransferWord.h"
 
 #include <stdexcept>
 
 namespace {
-
-bool IsTransferWord(const CString& expense)
-{
-    return expense == "transfer" || expense == "move" || expense == "Transfer";
-}
 
 double NumberInChild(const IXMLDOMNodePtr& node, int k) { return CStringToFloat(ChildText(node, k)); }
 

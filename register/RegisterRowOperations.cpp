@@ -4,6 +4,7 @@
 #include "register/ListCtrlEx.h"
 
 #include "core/ChildText.h"
+#include "core/LineChildren.h"
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
@@ -18,8 +19,8 @@
 namespace {
 
 // The line children that make empties: all but the day and the entry type.
-constexpr int kFirstValueChild = 1;
-constexpr int kLastValueChild = 10;
+constexpr int kFirstValueChild = LineChild::kExpense;
+constexpr int kLastValueChild = LineChild::kAccumulate;
 constexpr int kDayListColumn = 2;
 constexpr int kLineNumberListColumn = 3;
 
@@ -82,7 +83,7 @@ void CListCtrlEx::PickDescription(int row)
     if (result != "cancel") {
         const CString text = result == "clear" ? CString() : result;
         GridCell(row, g_colDescription) = CellText(text);
-        SetChildText(LineOfRow(row), 6, text);
+        SetChildText(LineOfRow(row), LineChild::kDescription, text);
         SaveYearDocument();
     }
     RequestRefresh();
@@ -135,9 +136,9 @@ void CListCtrlEx::OnRowoperationsDelete(BSTR type)
 {
     try {
         const IXMLDOMNodePtr line = LineOfRow(m_row);
-        const CString name = ChildText(line, 1);
-        const CString category = ChildText(line, 4);
-        if (category != "Income" && ChildText(line, 11) == "check") {
+        const CString name = ChildText(line, LineChild::kExpense);
+        const CString category = ChildText(line, LineChild::kCategory);
+        if (category != "Income" && ChildText(line, LineChild::kTypeOfEntry) == "check") {
             // The check no longer pays its expense's record of the month.
             const IXMLDOMNodeList record = get_expense(name, category, g_nMonth);
             if (record.length() > 0) {
@@ -155,7 +156,7 @@ void CListCtrlEx::OnRowoperationsDelete(BSTR type)
             const int column = LineChildColumn(k, g_colInfo, g_grid.at(static_cast<size_t>(m_row)).size());
             if (column >= 0) GridCell(m_row, column) = CellText("");
         }
-        SetChildText(line, 11, typeText);
+        SetChildText(line, LineChild::kTypeOfEntry, typeText);
         GridCell(m_row, g_colTypeofentry) = typeText;
 
         SaveYearDocument();

@@ -3,6 +3,7 @@
 #include "core/ChildText.h"
 #include "core/Conversions.h"
 #include "core/Customers.h"
+#include "core/LineChildren.h"
 #include "core/globals.h"
 
 namespace {
@@ -52,7 +53,7 @@ void RenumberMonthLines(const IXMLDOMNodePtr& month, const std::function<int(int
             const int to = from >= 1 ? newNumber(from) : from;
             // Only an entry of a line of its customer follows it: one that names another line stays.
             const IXMLDOMNodePtr line = to != from ? lines.item(to - 1) : IXMLDOMNodePtr();
-            if (line && ChildText(line, 4) == "Receivables" && ChildText(line, 1) == name)
+            if (line && ChildText(line, LineChild::kCategory) == "Receivables" && ChildText(line, LineChild::kExpense) == name)
                 SetChildText(entry, 0, DecimalText(to));
         }
     }

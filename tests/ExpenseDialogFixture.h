@@ -63,8 +63,8 @@ protected:
         const IXMLDOMDocument year = SavedYear();
         for (const IXMLDOMNodePtr& line :
              year.selectNodes(L"//cofrin/register/month[@month=$m]/item", {{"m", Utf8ToWide(month)}})) {
-            const CString expense(WideToUtf8(line->GetChild(1)->GetText()));
-            if (!expense.IsEmpty()) lines.push_back(expense + "|" + CString(WideToUtf8(line->GetChild(4)->GetText())));
+            const CString expense(WideToUtf8(line->GetChild(LineChild::kExpense)->GetText()));
+            if (!expense.IsEmpty()) lines.push_back(expense + "|" + CString(WideToUtf8(line->GetChild(LineChild::kCategory)->GetText())));
         }
         return lines;
     }

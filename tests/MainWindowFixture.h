@@ -2,11 +2,13 @@
 // Runs the real main window on a data folder of the test's own, with the user scripted:
 // the clock, the folders, the volumes, the boxes and the dialogs.
 
+#include "app/CofrinDlg.h"
+#include "core/LineChildren.h"
 #include "core/globals.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/ListView.h"
 #include "platform/Font.h"
 #include "platform/Resources.h"
+#include "tests/ReadBytes.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
@@ -41,14 +43,6 @@ inline const char* const kNoGoogleDriveExitWarning =
     "backup of your datafile is performed saving it in Documants/cofrin/backup. BUt, it is to your advantage to "
     "establish a backup  of your data file on the Google Drive as it will protect data should your system disk "
     "crash. Which would require you to re-create your data file";
-
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Every file under a folder with its bytes: what a road may not change.
 inline std::map<std::string, std::string> Snapshot(const fs::path& root)

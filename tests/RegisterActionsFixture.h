@@ -14,7 +14,7 @@
 
 #include "core/ChildText.h"
 #include "core/Conversions.h"
-#include "core/ui/resource.h"
+#include "res/ResourceIds.h"
 
 #include <QHeaderView>
 #include <QTest>

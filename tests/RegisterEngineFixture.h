@@ -3,9 +3,11 @@
 // columns set as the main window sets them, and a register list with no window around it.
 
 #include "core/Conversions.h"
+#include "core/LineChildren.h"
 #include "core/XmlHelpers.h"
 #include "core/globals.h"
 #include "register/ListCtrlEx.h"
+#include "tests/ReadBytes.h"
 #include "tests/RegisterColumnGlobals.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
@@ -112,14 +114,6 @@ protected:
             texts.push_back(child ? WideToUtf8(child->GetText()) : "<missing>");
         }
         return texts;
-    }
-
-    static std::string FileBytes(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 
     ScriptedSeam seam;

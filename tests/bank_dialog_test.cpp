@@ -144,6 +144,8 @@ struct RenameCase {
     const char* oldName;  // the name the rename replaces in the records; none when nothing changes
 };
 
+std::ostream& operator<<(std::ostream& out, const RenameCase& c) { return out << c.name; }
+
 class Renames : public BankDialogTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(Renames, AskAndReachTheRecordsOrLeaveTheFileAsItWas)
@@ -245,6 +247,8 @@ struct ValueEdit {
     const wchar_t* query;  // where the text must land in the file
     int child;
 };
+
+std::ostream& operator<<(std::ostream& out, const ValueEdit& c) { return out << c.name; }
 
 class ValueEdits : public BankDialogTest, public ::testing::WithParamInterface<ValueEdit> {};
 
@@ -462,6 +466,8 @@ struct RefusedApply {
     std::function<void(CDialog&)> enter;
     CString notice; // empty when APPLY asks and is answered No
 };
+
+std::ostream& operator<<(std::ostream& out, const RefusedApply& c) { return out << c.name; }
 
 class RefusedApplies : public BankDialogTest, public ::testing::WithParamInterface<RefusedApply> {};
 

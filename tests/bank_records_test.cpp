@@ -46,6 +46,8 @@ struct RenameCase {
     std::vector<std::string> references;
 };
 
+std::ostream& operator<<(std::ostream& out, const RenameCase& c) { return out << c.name; }
+
 class Renames : public BankRecordsTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(Renames, ReachEveryRecordOfThatBankAndAccountOnly)

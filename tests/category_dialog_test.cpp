@@ -66,7 +66,7 @@ protected:
     {
         std::vector<CString> categories;
         for (const IXMLDOMNodePtr& line : Saved()->selectNodes(L"//cofrin/register/month[@month=$m]/item", {{"m", Utf8ToWide(month)}}))
-            categories.push_back(CString(WideToUtf8(line->GetChild(4)->GetText())));
+            categories.push_back(CString(WideToUtf8(line->GetChild(LineChild::kCategory)->GetText())));
         return categories;
     }
 };
@@ -86,7 +86,7 @@ TEST_F(CategoryDialogTest, OpensFromTheMenuAndTheButtonWithEveryCategory)
             Command(window, command);
         }
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_CATEGORY, IDD_CATEGORY}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_CATEGORY, IDD_CATEGORY}));
 }
 
 TEST_F(CategoryDialogTest, RenameWithYesReachesEntriesLinesOfEveryMonthAndTheRegister)

@@ -90,6 +90,8 @@ struct RefusedSave {
     CString notice;
 };
 
+std::ostream& operator<<(std::ostream& out, const RefusedSave& c) { return out << c.name; }
+
 class RefusedSaves : public CreditCardDialogTest, public ::testing::WithParamInterface<RefusedSave> {};
 
 TEST_P(RefusedSaves, MakeNothingAndKeepTheDialogOpen)
@@ -181,6 +183,8 @@ struct CardValueEdit {
     const char* typed;
     int child;               // the card's child that takes the text, -1 for the column title
 };
+
+std::ostream& operator<<(std::ostream& out, const CardValueEdit& c) { return out << c.name; }
 
 class CardValueEdits : public CreditCardEdits, public ::testing::WithParamInterface<CardValueEdit> {};
 

@@ -1,23 +1,15 @@
 // The comma-separated files of the reports: the exact bytes each field becomes.
 
 #include "platform/CsvFile.h"
+#include "tests/ReadBytes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct FieldCase {
     const char* name;
@@ -37,7 +29,7 @@ TEST_P(CsvLine, IsWrittenWithExactlyTheseBytes)
     ASSERT_TRUE(file.Open(path.string()));
     EXPECT_TRUE(file.WriteLine(GetParam().fields));
     // Each line is on disk as soon as it is written, before the file is closed.
-    EXPECT_EQ(FileBytes(path), GetParam().line);
+    EXPECT_EQ(ReadBytes(path), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +59,7 @@ TEST(CsvFile, OpeningEmptiesAnOldFileAndEveryLineEndsInCrLf)
     file.WriteLine({"Acme", "17"});
     file.Close();
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(FileBytes(path), "CUSTOMER,CUSTOMER #\r\nAcme,17\r\n");
+    EXPECT_EQ(ReadBytes(path), "CUSTOMER,CUSTOMER #\r\nAcme,17\r\n");
 }
 
 TEST(CsvFile, OpeningReportsAFileThatCannotBeWritten)
@@ -84,7 +76,7 @@ TEST(CsvFile, OpeningReportsAFileThatCannotBeWritten)
     const auto path = folder.path() / "report.csv";
     ASSERT_TRUE(file.Open(path.string()));
     EXPECT_TRUE(file.WriteLine({"kept"}));
-    EXPECT_EQ(FileBytes(path), "kept\r\n");
+    EXPECT_EQ(ReadBytes(path), "kept\r\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 #include "records/ReceivablesDlg.h"
+#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kManageReceivables = 32915;
-constexpr int kReceivablesButton = 1223;
 
 const std::vector<CString> kCustomers = {"Acme Corp", "Baker's Dozen", "City Hall"};
 
@@ -36,7 +35,7 @@ protected:
                 inside(static_cast<CReceivablesDlg&>(dialog));
                 if (!dialog.IsModalEnded()) Press(dialog, IDC_RECEIVABLES_CANCEL);
             });
-            Command(window, kManageReceivables);
+            Command(window, ID_MANAGE_RECEIVABLES);
         });
     }
 
@@ -130,6 +129,8 @@ struct PickCase {
     int ended;
 };
 
+std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
+
 class PickACustomer : public CustomersDialogTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(PickACustomer, LeavesTheCustomerOrNoSelection)
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustomersDialogTest, TheButtonAndTheMenuOpenTheManageModeWithItsTree)
 {
     seam.Answer(IDOK); // no Google Drive, again
-    for (const UINT command : {kManageReceivables, static_cast<UINT>(kReceivablesButton)}) {
+    for (const UINT command : {static_cast<UINT>(ID_MANAGE_RECEIVABLES), static_cast<UINT>(IDC_RECEIVABLE_BUTTON)}) {
         RunMainWindow([&](CCofrinDlg& window) {
             seam.ActInNextDialog([](CDialog& dialog) {
                 EXPECT_EQ(dialog.GetWindowText(), "SELECT A CUSTOMER TO EDIT OR SELECT ADD NEW TO ADD A NEW CUSTOMER");
@@ -187,7 +188,7 @@ TEST_F(CustomersDialogTest, TheButtonAndTheMenuOpenTheManageModeWithItsTree)
             Command(window, command);
         });
     }
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 216, 102, 216}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 216, 102, 216}));
 }
 
 TEST_F(CustomersDialogTest, AClickLoadsTheCustomerAndAStoredBankThatIsNotListedStaysAsStored)
@@ -217,6 +218,8 @@ struct NewCustomerCase {
     const char* name;
     int from; // tree position of the customer clicked after Add New
 };
+
+std::ostream& operator<<(std::ostream& out, const NewCustomerCase& c) { return out << c.name; }
 
 class NewCustomer : public CustomersDialogTest, public ::testing::WithParamInterface<NewCustomerCase> {};
 
@@ -327,7 +330,7 @@ TEST_F(CustomersDialogTest, DeleteOnTheTreeRemovesTheCustomerAndWithNothingClick
             QTest::keyClick(Tree(dialog), Qt::Key_Delete);
             EXPECT_TRUE(dialog.IsModalEnded());
         });
-        Command(window, kManageReceivables);
+        Command(window, ID_MANAGE_RECEIVABLES);
     });
     EXPECT_EQ(CustomerNames(Saved()), (std::vector<CString>{"Acme Corp", "City Hall"}));
 }
@@ -352,6 +355,8 @@ struct ApplyAllCase {
     const char* datePaid;
     std::vector<std::pair<const wchar_t*, std::vector<std::string>>> expected; // month, its entries
 };
+
+std::ostream& operator<<(std::ostream& out, const ApplyAllCase& c) { return out << c.name; }
 
 class ApplyToAllMonths : public CustomersDialogTest, public ::testing::WithParamInterface<ApplyAllCase> {};
 
@@ -425,6 +430,8 @@ struct RefusedApply {
     const char* dueDate;
     bool notice;
 };
+
+std::ostream& operator<<(std::ostream& out, const RefusedApply& c) { return out << c.name; }
 
 class ApplyThatWritesNothing : public CustomersDialogTest, public ::testing::WithParamInterface<RefusedApply> {};
 

@@ -1,11 +1,11 @@
 #include "core/DataFolder.h"
 #include "core/globals.h"
+#include "tests/ReadBytes.h"
 #include "tests/ScriptedSeam.h"
 #include "tests/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -32,8 +32,5 @@ TEST(DataFolder, FirstUseInstallsMasterAndTemplateButNeverOverwrites)
 
     std::ofstream(home.path() / "cofrin" / "cofrin.xml") << "<cofrin>mine</cofrin>";
     InstallMissingDataFiles(COFRIN_RES);
-    std::ifstream in(home.path() / "cofrin" / "cofrin.xml");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), "<cofrin>mine</cofrin>");
+    EXPECT_EQ(ReadBytes(home.path() / "cofrin" / "cofrin.xml"), "<cofrin>mine</cofrin>");
 }

@@ -4,6 +4,7 @@
 #include "tests/TypedInputNotices.h"
 
 #include "records/DescriptionDlg.h"
+#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr UINT kManageDescription = 32906;
-constexpr int kDescriptionButton = 1228;
 
 class DescriptionDialogTest : public MainWindowTest {
 protected:
@@ -74,8 +73,8 @@ public:
 
 TEST_F(DescriptionDialogTest, ManageShowsEveryDescriptionWithItsButtons)
 {
-    for (const UINT command : {kManageDescription, static_cast<UINT>(kDescriptionButton)}) {
-        if (command == static_cast<UINT>(kDescriptionButton)) seam.Answer(IDOK); // no Google Drive, again
+    for (const UINT command : {static_cast<UINT>(ID_MANAGE_DESCRIPTION), static_cast<UINT>(IDC_DESCRIPTION_BUTTON)}) {
+        if (command == static_cast<UINT>(IDC_DESCRIPTION_BUTTON)) seam.Answer(IDOK); // no Google Drive, again
         RunMainWindow([&](CCofrinDlg& window) {
             seam.ActInNextDialog([](CDialog& dialog) {
                 EXPECT_EQ(dialog.GetWindowText(), "EDIT OR DELETE A DESCRIPTION");
@@ -90,7 +89,7 @@ TEST_F(DescriptionDialogTest, ManageShowsEveryDescriptionWithItsButtons)
             Command(window, command);
         });
     }
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 102, 201}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 201, 102, 201}));
 }
 
 struct LabelEnd {
@@ -100,6 +99,8 @@ struct LabelEnd {
     std::vector<CString> saved;
     bool refused = false; // the typed text is no name
 };
+
+std::ostream& operator<<(std::ostream& out, const LabelEnd& c) { return out << c.name; }
 
 class LabelEditEnd : public DescriptionDialogTest, public ::testing::WithParamInterface<LabelEnd> {};
 
@@ -118,7 +119,7 @@ TEST_P(LabelEditEnd, RenamesEveryEqualDescriptionOrNothing)
             EXPECT_EQ(SavedDescriptions(), c.saved);
             Press(dialog, IDCANCEL);
         });
-        Command(window, kManageDescription);
+        Command(window, ID_MANAGE_DESCRIPTION);
     });
     EXPECT_EQ(SavedDescriptions(), c.saved);
     if (c.refused) {
@@ -161,7 +162,7 @@ TEST_F(DescriptionDialogTest, OnlyASecondClickOrTheCodeOpensALabel)
             EXPECT_EQ(Descriptions(dialog).m_tree.GetItemText(rent), "Rent");
             Press(dialog, IDOK);
         });
-        Command(window, kManageDescription);
+        Command(window, ID_MANAGE_DESCRIPTION);
     });
     EXPECT_EQ(SavedDescriptions(), (std::vector<CString>{"Weekly shopping", "Rent", "Weekly shopping"}));
 }
@@ -180,7 +181,7 @@ TEST_F(DescriptionDialogTest, DeleteRemovesTheFirstEqualDescriptionOnly)
             Press(dialog, IDC_DESCRIPTION_DELETE);
             result = dialog.GetModalResult();
         });
-        Command(window, kManageDescription);
+        Command(window, ID_MANAGE_DESCRIPTION);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(SavedDescriptions(), (std::vector<CString>{"January rent", "Weekly shopping"}));
@@ -191,6 +192,8 @@ struct PickCase {
     std::function<void(CDialog&)> act;
     const char* result;
 };
+
+std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
 
 class PickADescription : public DescriptionDialogTest, public ::testing::WithParamInterface<PickCase> {};
 
@@ -235,6 +238,8 @@ struct ConfirmCase {
     int answer; // the button pressed; 0 when the dialog must end by itself
     std::vector<CString> saved;
 };
+
+std::ostream& operator<<(std::ostream& out, const ConfirmCase& c) { return out << c.name; }
 
 class ConfirmADescription : public DescriptionDialogTest, public ::testing::WithParamInterface<ConfirmCase> {};
 

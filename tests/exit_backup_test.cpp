@@ -2,6 +2,7 @@
 // kept under its dated name first, and only the ten latest dated copies of a year stay.
 
 #include "tests/MainWindowFixture.h"
+#include "res/ResourceIds.h"
 
 #include <chrono>
 #include <ctime>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr UINT kExit = 32812;
 
 const char* const kGoodBackup = "<?xml version=\"1.0\"?><cofrin><register/></cofrin>";
 
@@ -97,7 +97,7 @@ TEST_P(ExitBackup, KeepsTheLastGoodCopy)
     RunMainWindow([&](CCofrinDlg& window) {
         saved = WideToUtf8(g_pYearDoc->GetXml());
         GetParam().before(folder, saved);
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     std::set<std::string> names;

@@ -143,6 +143,8 @@ struct RenameCase {
     std::vector<CString> lines; // of each of January, March, June and December
 };
 
+std::ostream& operator<<(std::ostream& out, const RenameCase& c) { return out << c.name; }
+
 class RenameAnExpense : public ExpenseDialogTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(RenameAnExpense, RenamesTheEntryAndWhenAskedItsLinesOfThatCategory)

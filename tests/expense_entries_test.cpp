@@ -19,6 +19,8 @@ struct NewExpenseCase {
     std::vector<CString> expenses; // of that category, as saved
 };
 
+std::ostream& operator<<(std::ostream& out, const NewExpenseCase& c) { return out << c.name; }
+
 class AddNew : public ExpenseDialogTest, public ::testing::WithParamInterface<NewExpenseCase> {};
 
 TEST_P(AddNew, PutsTheNewExpenseBeforeTheReferenceEntry)
@@ -92,6 +94,8 @@ struct MoveCase {
     std::vector<CString> household;
 };
 
+std::ostream& operator<<(std::ostream& out, const MoveCase& c) { return out << c.name; }
+
 class MoveWithinACategory : public ExpenseDialogTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveWithinACategory, MovesTheClickedExpenseInFileAndTree)
@@ -153,6 +157,8 @@ struct CategoryMoveCase {
     std::vector<CString> car;
     std::vector<CString> januaryLines;
 };
+
+std::ostream& operator<<(std::ostream& out, const CategoryMoveCase& c) { return out << c.name; }
 
 class MoveToAnotherCategory : public ExpenseDialogTest, public ::testing::WithParamInterface<CategoryMoveCase> {};
 

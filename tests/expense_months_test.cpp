@@ -90,6 +90,8 @@ struct AllMonthsCase {
     std::vector<const char*> dueDates; // January to December as saved
 };
 
+std::ostream& operator<<(std::ostream& out, const AllMonthsCase& c) { return out << c.name; }
+
 class ApplyToAllMonths : public ExpenseMonthsTest, public ::testing::WithParamInterface<AllMonthsCase> {};
 
 TEST_P(ApplyToAllMonths, WritesTheMonthAndEveryLaterOne)

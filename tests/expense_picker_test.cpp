@@ -13,6 +13,8 @@ struct PickCase {
     const char* incomeName;
 };
 
+std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
+
 class PickFromTheExpenseDialog : public ExpenseDialogTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(PickFromTheExpenseDialog, LeavesItsResults)

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr UINT kExit = 32812;
-constexpr UINT kYear2024 = 32829;
 
 unsigned ModeOf(const fs::path& file)
 {
@@ -67,9 +65,9 @@ TEST_P(FileModes, NewFilesFollowTheUmaskAndAReplacedFileKeepsItsMode)
             Press(dialog, IDOK);
         });
         Command(window, ID_TOOLS_MAKENEXTYEAR);
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         ASSERT_EQ(g_strDataFileName, "located2024.xml");
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     EXPECT_NE(ReadBytes(DataFolder() / "cofrin2025.xml").find("<description>replaced</description>"), std::string::npos);

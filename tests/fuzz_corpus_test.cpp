@@ -7,6 +7,7 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/YearFile.h"
+#include "res/ResourceIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr UINT kUpdateAllMonths = 32842;
-constexpr UINT kRefresh = 32873;
 
 std::vector<std::string> CorpusFiles()
 {
@@ -67,8 +66,8 @@ TEST_P(FuzzCorpus, StartsAndRecalculatesSafely)
     seam.pressEnterAtEveryBox = true;
 
     RunMainWindow([](CCofrinDlg& window) {
-        Command(window, kUpdateAllMonths);
-        Command(window, kRefresh);
+        Command(window, ID_TOOLS_UPDATEALLMONTHS);
+        Command(window, ID_TOOLS_REFRESH);
     });
 
     if (!readable) {

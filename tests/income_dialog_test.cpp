@@ -110,7 +110,7 @@ TEST_F(IncomeDialogTest, OpensFromTheMenuAndTheButtonWithTheTableOfSourcesAndTot
         EXPECT_EQ(g_monthMap["January"], 3) << "1 January 2025 is a Wednesday";
         EXPECT_EQ(g_monthMap["June"], 0) << "1 June 2025 is a Sunday";
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_INCOME, IDD_INCOME}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_INCOME, IDD_INCOME}));
     EXPECT_EQ(seam.boxes.size(), 1u) << "only the start-up notice";
 }
 

@@ -42,7 +42,9 @@ TEST_P(DoubleClickBeforeAmount, OpensNothingAndReachesTheParent)
     EXPECT_EQ(dialog.m_nParentDoubleClicks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, DoubleClickBeforeAmount, testing::Values(0, 1, 2, 3, 4));
+std::string ColumnCaseName(const testing::TestParamInfo<int>& info) { return "Column" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, DoubleClickBeforeAmount, testing::Values(0, 1, 2, 3, 4), ColumnCaseName);
 
 class DoubleClickFromAmount : public ListEditor, public testing::WithParamInterface<int> {};
 
@@ -63,7 +65,7 @@ TEST_P(DoubleClickFromAmount, OpensTheEditorOverTheClickedCellWithItsText)
     EXPECT_TRUE(dialog.Editor()->hasFocus());
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, DoubleClickFromAmount, testing::Values(5, 7));
+INSTANTIATE_TEST_SUITE_P(Columns, DoubleClickFromAmount, testing::Values(5, 7), ColumnCaseName);
 
 TEST_F(ListEditor, DoubleClickOpensTheCellOfThePrecedingLeftClick)
 {

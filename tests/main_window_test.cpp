@@ -1,6 +1,7 @@
 #include "tests/MainWindowFixture.h"
 
-#include "core/ui/MonthButtons.h"
+#include "app/MonthButtons.h"
+#include "res/ResourceIds.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -8,18 +9,9 @@
 
 namespace {
 
-constexpr UINT kExit = 32812;
-constexpr UINT kYear2024 = 32829;
-constexpr UINT kRefresh = 32873;
-constexpr UINT kUpdateAllMonths = 32842;
-constexpr UINT kHelp = 57668;
-constexpr UINT kDisplayDataFile = 32886;
-constexpr int kJanuaryButton = 1160;
-constexpr int kFebruaryButton = 1207;
-
 CMFCButton& MonthButton(CCofrinDlg& window, int month) { return window.m_monthButtons[static_cast<size_t>(month - 1)]; }
 
-CString LineChild(const fs::path& file, const char* month, int line, int k)
+CString SavedLineChild(const fs::path& file, const char* month, int line, int k)
 {
     IXMLDOMDocument year;
     year.load(file.string().c_str());
@@ -61,7 +53,7 @@ TEST_F(MainWindowTest, StartsOnTodaysMonthExtendedUpToTodayAndPosted)
         EXPECT_EQ(window.m_list.GetItemCount(), 10);
         EXPECT_EQ(Look(window, 0, 2).text, "5");
         EXPECT_EQ(Look(window, 9, 2).text, "1");
-        EXPECT_EQ(LineChild(DataFolder() / "cofrin2025.xml", "March", 0, 0), "5");
+        EXPECT_EQ(SavedLineChild(DataFolder() / "cofrin2025.xml", "March", 0, LineChild::kDay), "5");
     });
     EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice}));
 }
@@ -116,12 +108,12 @@ TEST_F(MainWindowTest, YearsMenuLeavesAllAloneOnNoAndRecordsALocatedFile)
     seam.Answer(IDYES); // now load one
     seam.ChooseFile(elsewhere.string());
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(g_strYear, "2025");
         EXPECT_EQ(g_strDataFileName, "cofrin2025.xml");
 
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         EXPECT_EQ(g_strYear, "2024");
         EXPECT_EQ(g_strDataFileName, "cofrin2024.xml");
     });
@@ -137,7 +129,7 @@ TEST_F(MainWindowTest, MonthButtonsShowTheirMonthAndAnEmptyMonthKeepsTheShownOne
     seam.Answer(IDOK); // no Google Drive
     seam.Answer(IDOK); // February has no lines
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kJanuaryButton);
+        Command(window, IDC_JANUARY);
         EXPECT_EQ(Title(window), "January 2025");
         EXPECT_EQ(MonthButton(window, 1).GetFaceColor(), kCurrentMonthButtonFace);
         EXPECT_EQ(MonthButton(window, 3).GetFaceColor(), kMonthButtonFace);
@@ -147,7 +139,7 @@ TEST_F(MainWindowTest, MonthButtonsShowTheirMonthAndAnEmptyMonthKeepsTheShownOne
         EXPECT_EQ(Look(window, 0, 2).text, "31");
         EXPECT_EQ(Look(window, 60, 4).text, "Rent");
 
-        Command(window, kFebruaryButton);
+        Command(window, IDC_FEBRUARY);
         EXPECT_EQ(seam.boxes.back().text, "You tying to load the month of February which has no entries and its not "
                                           "the current calendar month");
         EXPECT_EQ(Title(window), "January 2025");
@@ -172,13 +164,13 @@ TEST_F(MainWindowTest, RefreshReadsTheFileAgainAndUpdateAllMonthsComesBackToTheS
         year.selectSingleNode(L"//cofrin/register/month[@month='March']/item[expense='Rent']/description")
             ->PutText(L"changed on disk");
         ASSERT_TRUE(year.save((DataFolder() / "cofrin2025.xml").string().c_str()));
-        Command(window, kRefresh);
+        Command(window, ID_TOOLS_REFRESH);
         EXPECT_EQ(Look(window, rentRow, g_colDescription).text, "changed on disk");
 
-        Command(window, kUpdateAllMonths);
+        Command(window, ID_TOOLS_UPDATEALLMONTHS);
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(g_strMonthName, "March");
-        EXPECT_EQ(LineChild(DataFolder() / "cofrin2025.xml", "December", 0, 0), "5");
+        EXPECT_EQ(SavedLineChild(DataFolder() / "cofrin2025.xml", "December", 0, LineChild::kDay), "5");
     });
 }
 
@@ -201,7 +193,7 @@ TEST_P(RefreshOfAFileThatIsNoYear, KeepsTheYearOnScreenAndSaysWhy)
         std::ofstream(DataFolder() / "cofrin2025.xml", std::ios::binary | std::ios::trunc) << GetParam().bytes;
         seam.Answer(IDOK);
         seam.Answer(IDYES); // the refreshed month's save asks before writing over what is there now
-        Command(window, kRefresh);
+        Command(window, ID_TOOLS_REFRESH);
         ASSERT_EQ(seam.boxes.size(), 3u);
         EXPECT_EQ(seam.boxes[1].text, "The data file " + g_strDataFilePath + " could not be read again: " +
                                           GetParam().problem + ". The register goes on with the data it holds.");
@@ -234,7 +226,7 @@ TEST_F(MainWindowTest, LeapFebruaryHasTwentyNineDays)
     seam.today = CalendarDate{2024, 3, 5};
     seam.Answer(IDOK); // no Google Drive
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kFebruaryButton);
+        Command(window, IDC_FEBRUARY);
         EXPECT_EQ(window.m_nDaysInMonth, 29);
         EXPECT_EQ(Look(window, 0, 2).text, "29");
     });
@@ -244,6 +236,8 @@ struct ExitRoad {
     const char* name;
     std::function<void(CCofrinDlg&)> take;
 };
+
+std::ostream& operator<<(std::ostream& out, const ExitRoad& c) { return out << c.name; }
 
 class MainWindowExit : public MainWindowTest, public ::testing::WithParamInterface<ExitRoad> {};
 
@@ -271,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    QApplication::sendEvent(window.m_hWnd, &escape);
                                }},
                       ExitRoad{"CloseBox", [](CCofrinDlg& window) { window.m_hWnd->close(); }},
-                      ExitRoad{"FileExit", [](CCofrinDlg& window) { MainWindowTest::Command(window, kExit); }}),
+                      ExitRoad{"FileExit", [](CCofrinDlg& window) { MainWindowTest::Command(window, ID_FILE_EXIT); }}),
     [](const ::testing::TestParamInfo<ExitRoad>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, ExitWithoutGoogleDriveWarnsAndStillEnds)
@@ -280,7 +274,7 @@ TEST_F(MainWindowTest, ExitWithoutGoogleDriveWarnsAndStillEnds)
     seam.volumes = {{"google drive", (home.path() / "lower").string()}};
     seam.Answer(IDOK); // start-up notice: the label must match exactly
     seam.Answer(IDOK); // exit warning
-    const int result = RunMainWindow([&](CCofrinDlg& window) { Command(window, kExit); });
+    const int result = RunMainWindow([&](CCofrinDlg& window) { Command(window, ID_FILE_EXIT); });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, kNoGoogleDriveExitWarning}));
     EXPECT_TRUE(fs::exists(home.path() / "Documents" / "cofrin" / "backup" / "cofrin2025.xml"));
@@ -292,8 +286,8 @@ TEST_F(MainWindowTest, HelpAndDataFileOpenWithTheirProgramOrSayNotFound)
     seam.Answer(IDOK); // no Google Drive
     seam.Answer(IDOK); // pdf not found: the tests run where no help file is
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kHelp);
-        Command(window, kDisplayDataFile);
+        Command(window, ID_HELP);
+        Command(window, ID_DATA_DISPLAYDATAFILE);
     });
     EXPECT_EQ(seam.boxes.back().text, "pdf not found");
     ASSERT_EQ(seam.opened.size(), 1u);
@@ -338,15 +332,15 @@ TEST_F(MainWindowTest, EnterOutsideTheEditorAndSaveDataFileChangeNothing)
         QApplication::sendEvent(window.m_hWnd, &enter);
         EXPECT_FALSE(window.IsModalEnded()) << "Enter never closes the main window";
 
-        Command(window, 32878);
+        Command(window, ID_DATA_SAVEDATAFILE);
         ASSERT_EQ(seam.fileDialogs.size(), 1u);
         EXPECT_FALSE(seam.fileDialogs[0].open);
         EXPECT_EQ(seam.fileDialogs[0].proposedName, "cofrin2025.xml");
         EXPECT_FALSE(fs::exists(chosen));
 
-        EXPECT_EQ(window.GetDlgItem(1220)->m_hWnd->toolTip().toStdString(),
+        EXPECT_EQ(window.GetDlgItem(IDC_UPDATE)->m_hWnd->toolTip().toStdString(),
                   "CLICK here to update the instution balances");
-        EXPECT_EQ(window.GetDlgItem(1224)->m_hWnd->toolTip().toStdString(),
+        EXPECT_EQ(window.GetDlgItem(IDC_INCOME_BUTTON)->m_hWnd->toolTip().toStdString(),
                   "CLICK here to edit, add or delete an income source");
     });
 }

@@ -93,7 +93,7 @@ TEST_F(NextYearTest, ProposesNextYearsFileAndLeavesTheYearToMakeEmpty)
         });
         EXPECT_EQ(FolderListing(DataFolder()), before);
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_NEXTYEAR}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_NEXTYEAR}));
 }
 
 // Texts of next year's file, by query.

@@ -5,6 +5,7 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/Conversions.h"
+#include "res/ResourceIds.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
 
 std::string Environment(const char* name)
 {
@@ -89,7 +89,7 @@ TEST_F(NumberTextsInTheMainWindow, AreTheSameInTheRegisterAndTheFile)
         // March shows its two lines of the 5th on top; the weekday stands on the lower one.
         EXPECT_EQ(Look(window, 1, 1).text, "Wed");
         EXPECT_EQ(Look(window, 3, 1).text, "Tue");
-        Command(window, kJanuaryButton);
+        Command(window, IDC_JANUARY);
         const size_t opening = g_grid.size() - 1;
         EXPECT_EQ(g_grid[opening][static_cast<size_t>(window.m_list.GetRegisterColumn(L"CHECKING REG"))], "2000");
         EXPECT_EQ(g_grid[opening][static_cast<size_t>(window.m_list.GetRegisterColumn(L"Visa"))], "250");

@@ -3,7 +3,7 @@
 
 #include "tests/MainWindowFixture.h"
 
-#include "core/CofrinApp.h"
+#include "app/CofrinApp.h"
 #include "tests/EndedLockHolder.h"
 
 namespace {

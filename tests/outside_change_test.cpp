@@ -4,14 +4,13 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/YearSave.h"
+#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
-constexpr UINT kExit = 32812;
 // January extended to the 31st: 58 blank lines above the file's four.
 constexpr int kRentRow = 60;
 
@@ -63,7 +62,7 @@ protected:
         window.m_hWnd->show();
         window.m_hWnd->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
-        Command(window, kJanuaryButton);
+        Command(window, IDC_JANUARY);
         ASSERT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colExpense)], "Rent");
     }
 
@@ -174,7 +173,7 @@ TEST_F(OutsideChangeTest, AChangeDroppedAtExitLeavesWithoutAskingAboutLostChange
         WriteInPlace(file, kDiary);
         TypeInfo(window, "dropped");
         WriteInPlace(file, repaired);
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
         EXPECT_FALSE(HasUnsavedYearChanges());
     });

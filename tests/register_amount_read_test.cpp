@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
-
 const wchar_t* const kRentAmount = L"//cofrin/register/month[@month='January']/item[expense='Rent']/debit";
 const wchar_t* const kAcmeAmount = L"//cofrin/register/month[@month='January']/item[expense='Acme Corp']/debit";
 const wchar_t* const kCheckingOpening =
@@ -27,6 +25,8 @@ struct StoredAmount {
     const char* text;
     const char* closing = nullptr; // January's CHECKING REG closing afterwards; null when the text is no number
 };
+
+std::ostream& operator<<(std::ostream& out, const StoredAmount& c) { return out << c.name; }
 
 class StoredAmounts : public MainWindowTest, public ::testing::WithParamInterface<StoredAmount> {
 protected:
@@ -47,7 +47,7 @@ protected:
             seam.Answer(IDOK);
             seam.Answer(IDOK);
         }
-        RunMainWindow([](CCofrinDlg& window) { Command(window, kJanuaryButton); });
+        RunMainWindow([](CCofrinDlg& window) { Command(window, IDC_JANUARY); });
         return ReadBytes(YearFile());
     }
 

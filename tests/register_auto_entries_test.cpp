@@ -43,9 +43,9 @@ TEST_F(AutomaticEntries, DueEntriesFillTheBlankLinesOfTheirDay)
     };
     EXPECT_EQ(FilledLines(), expected);
     // The upper line of each day stays blank.
-    EXPECT_EQ(LineTexts("March", 0), (Texts{"12", "12", "11", "11", "10", "10", "10", "10", "9", "9", "8", "8", "7", "7",
+    EXPECT_EQ(LineTexts("March", LineChild::kDay), (Texts{"12", "12", "11", "11", "10", "10", "10", "10", "9", "9", "8", "8", "7", "7",
                                             "6", "6", "5", "5", "4", "4", "3", "3", "2", "2", "1", "1"}));
-    EXPECT_EQ(LineTexts("March", 1)[4], "");
+    EXPECT_EQ(LineTexts("March", LineChild::kExpense)[4], "");
     EXPECT_EQ(g_grid.size(), 27u);
 
     EXPECT_EQ(Text((std::wstring(kElectricMarch) + L"/status").c_str()), "cleared");

@@ -3,18 +3,16 @@
 #include "tests/MainWindowFixture.h"
 #include "tests/TypedInputNotices.h"
 
+#include "app/MonthButtons.h"
 #include "core/Conversions.h"
-#include "core/ui/MonthButtons.h"
-#include "core/ui/resource.h"
 #include "register/RegisterColours.h"
+#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
-constexpr UINT kUpdateAllMonths = 32842;
 // January extended to the 31st: 58 blank lines above the file's four.
 constexpr int kAcmeRow = 58;
 constexpr int kRentRow = 60;
@@ -45,7 +43,7 @@ protected:
             window.m_hWnd->show();
             window.m_hWnd->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.m_hWnd));
-            Command(window, kJanuaryButton);
+            Command(window, IDC_JANUARY);
             ASSERT_EQ(Look(window, kRentRow, g_colExpense).text, "Rent");
             inside(window);
         });
@@ -99,13 +97,15 @@ struct CommitCase {
     const char* gridText;
 };
 
+std::ostream& operator<<(std::ostream& out, const CommitCase& c) { return out << c.name; }
+
 class CommitToRent : public RegisterCommitTest, public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(CommitToRent, ReachesTheGridTheLineAndTheRecord)
 {
     const CommitCase& c = GetParam();
     OnJanuary([&](CCofrinDlg& window) {
-        const int column = c.line == 2 ? g_colAmount : g_colInfo;
+        const int column = c.line == LineChild::kDebit ? g_colAmount : g_colInfo;
         Type(window, kRentRow, column, c.typed);
         EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(column)], c.gridText);
         EXPECT_EQ(Look(window, kRentRow, column).text, c.gridText);
@@ -118,10 +118,10 @@ TEST_P(CommitToRent, ReachesTheGridTheLineAndTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CommitToRent,
-    ::testing::Values(CommitCase{"BlanksDroppedAndCentsAdded", "  12   ", 2, "12.00", 1, "12"},
-                      CommitCase{"WholeAmountGetsCents", "12", 2, "12.00", 1, "12"},
-                      CommitCase{"AmountWithCentsKept", "12.5", 2, "12.5", 1, "12.5"},
-                      CommitCase{"InfoReachesChildNine", "  paid  early ", 9, "paid early", -1, "paid early"}),
+    ::testing::Values(CommitCase{"BlanksDroppedAndCentsAdded", "  12   ", LineChild::kDebit, "12.00", 1, "12"},
+                      CommitCase{"WholeAmountGetsCents", "12", LineChild::kDebit, "12.00", 1, "12"},
+                      CommitCase{"AmountWithCentsKept", "12.5", LineChild::kDebit, "12.5", 1, "12.5"},
+                      CommitCase{"InfoReachesChildNine", "  paid  early ", LineChild::kInfo, "paid early", -1, "paid early"}),
     [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RegisterCommitTest, AmountOnABlankLineReachesTheLineAfterARealDoubleClick)
@@ -142,7 +142,7 @@ TEST_F(RegisterCommitTest, AmountOnABlankLineReachesTheLineAfterARealDoubleClick
         EXPECT_EQ(g_nCurRow, -1);
         EXPECT_EQ(g_nCurCol, 0);
     });
-    EXPECT_EQ(SavedLineChild(0, 2), "40.00");
+    EXPECT_EQ(SavedLineChild(0, LineChild::kDebit), "40.00");
 }
 
 TEST_F(RegisterCommitTest, ABalanceCellIsWrittenOverByThePosting)
@@ -170,7 +170,7 @@ TEST_F(RegisterCommitTest, ReceivablesAmountReachesTheFirstRevenueEntryOfTheLine
         }
         Type(window, kAcmeRow, g_colAmount, "25");
     });
-    EXPECT_EQ(SavedLineChild(kAcmeRow, 2), "25.00");
+    EXPECT_EQ(SavedLineChild(kAcmeRow, LineChild::kDebit), "25.00");
     IXMLDOMDocument year;
     year.load(YearFile().string().c_str());
     std::vector<CString> amounts;
@@ -187,7 +187,7 @@ TEST_F(RegisterCommitTest, ReceivablesLineOfAMissingCustomerKeepsItsAmountInTheL
         customer->GetParentNode()->removeChild(customer);
         Type(window, kAcmeRow, g_colAmount, "25");
     });
-    EXPECT_EQ(SavedLineChild(kAcmeRow, 2), "25.00");
+    EXPECT_EQ(SavedLineChild(kAcmeRow, LineChild::kDebit), "25.00");
     ASSERT_EQ(seam.boxes.size(), 2u);
     EXPECT_EQ(seam.boxes[1].caption, "deposit name not found on line 59 ...skipping");
 }
@@ -230,6 +230,8 @@ struct TypedAmount {
     const char* closing = nullptr; // January's CHECKING REG closing afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const TypedAmount& c) { return out << c.name; }
+
 class TypedAmounts : public RegisterCommitTest, public ::testing::WithParamInterface<TypedAmount> {
 protected:
     CString SavedRegisterClosing()
@@ -258,7 +260,7 @@ TEST_P(TypedAmounts, OnlyDecimalNumbersAreTaken)
         EXPECT_EQ(ReadBytes(YearFile()), before);
         return;
     }
-    EXPECT_EQ(SavedLineChild(kRentRow, 2), c.line);
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDebit), c.line);
     EXPECT_EQ(SavedRecordChild("Rent", 1), c.record);
     EXPECT_EQ(SavedRegisterClosing(), c.closing);
 }
@@ -282,7 +284,7 @@ TEST_F(RegisterCommitTest, APostingThatFailsShowsTheRuntimeErrorAndKeepsTheEditS
         EXPECT_FALSE(Editor(window)->isVisible());
     });
     EXPECT_EQ(seam.boxes.back().text, "runtime error in HideEditor() ");
-    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDebit), "12.00");
     EXPECT_EQ(SavedRecordChild("Rent", 1), "12.00");
 }
 
@@ -305,12 +307,12 @@ TEST_F(RegisterCommitTest, ATypedCheckNumberPostsTheWrittenCheckAsCleared)
             }
         }
     });
-    EXPECT_EQ(SavedLineChild(0, 11), "posted check");
-    EXPECT_EQ(SavedLineChild(0, 0), "31");
+    EXPECT_EQ(SavedLineChild(0, LineChild::kTypeOfEntry), "posted check");
+    EXPECT_EQ(SavedLineChild(0, LineChild::kDay), "31");
     const char* copied[] = {"Rent", "1200.00", "1001", "Household", "cleared", "January rent", "First Bank", "Checking"};
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(SavedLineChild(0, k), copied[k - 1]) << k;
-    EXPECT_EQ(SavedLineChild(kRentRow, 5), "cleared");
-    EXPECT_EQ(SavedLineChild(kRentRow, 11), "check");
+    for (int k = LineChild::kExpense; k <= LineChild::kAccount; ++k) EXPECT_EQ(SavedLineChild(0, k), copied[k - 1]) << k;
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kStatus), "cleared");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kTypeOfEntry), "check");
     EXPECT_EQ(SavedRecordChild("Rent", 4), "cleared");
 }
 
@@ -318,6 +320,8 @@ struct EditEnd {
     const char* name;
     std::function<void(CCofrinDlg&)> end;
 };
+
+std::ostream& operator<<(std::ostream& out, const EditEnd& c) { return out << c.name; }
 
 class EachEndOfAnEdit : public RegisterCommitTest, public ::testing::WithParamInterface<EditEnd> {};
 
@@ -334,7 +338,7 @@ TEST_P(EachEndOfAnEdit, CommitsExactlyOnce)
         window.m_list.SendMessage(WM_HIDEEDITOR, 0, 0);
     });
     EXPECT_EQ(std::count(seam.dialogs.begin(), seam.dialogs.end(), 201u), 1);
-    EXPECT_EQ(SavedLineChild(kRentRow, 6), "Gym");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDescription), "Gym");
     IXMLDOMDocument year;
     year.load(YearFile().string().c_str());
     std::vector<CString> listed;
@@ -356,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                         view->viewport()->pos();
                                   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
                               }},
-                      EditEnd{"FocusLeaving", [](CCofrinDlg& window) { window.GetDlgItem(kJanuaryButton)->SetFocus(); }}),
+                      EditEnd{"FocusLeaving", [](CCofrinDlg& window) { window.GetDlgItem(IDC_JANUARY)->SetFocus(); }}),
     [](const ::testing::TestParamInfo<EditEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
@@ -366,9 +370,9 @@ TEST_F(RegisterCommitTest, AListedOrEmptyDescriptionAsksNothing)
         Type(window, kRentRow, g_colDescription, "Weekly shopping");
         Type(window, kAcmeRow, g_colDescription, "   ");
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, 201, 201}));
-    EXPECT_EQ(SavedLineChild(kRentRow, 6), "Weekly shopping");
-    EXPECT_EQ(SavedLineChild(kAcmeRow, 6), "");
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, 201, 201}));
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDescription), "Weekly shopping");
+    EXPECT_EQ(SavedLineChild(kAcmeRow, LineChild::kDescription), "");
 }
 
 } // namespace
@@ -391,7 +395,7 @@ TEST_F(RegisterCommitTest, AfterUpdateAllMonthsUpdateAndEditsGoToTheMonthOnScree
         const int marchRows = window.m_list.GetItemCount();
         ASSERT_EQ(marchRows, 10);
 
-        Command(window, kUpdateAllMonths);
+        Command(window, ID_TOOLS_UPDATEALLMONTHS);
         december = monthInFile(L"December");
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(window.m_pCurMonthButton, &window.m_monthButtons[2]);
@@ -438,15 +442,15 @@ TEST_F(FailedSave, IsReportedTheEditStaysAndTheNextActionSavesIt)
         Type(window, kRentRow, g_colAmount, "12");
         ASSERT_EQ(seam.boxes.size(), 2u);
         EXPECT_EQ(seam.boxes.back().text, FailureText());
-        EXPECT_EQ(TextOrNone(LineOf(*g_pYearDoc, kRentRow)->GetChild(2)), "12.00") << "the document keeps the edit";
+        EXPECT_EQ(TextOrNone(LineOf(*g_pYearDoc, kRentRow)->GetChild(LineChild::kDebit)), "12.00") << "the document keeps the edit";
         BringTheFolderBack();
         EXPECT_EQ(ReadBytes(YearFile()), before);
         Type(window, kRentRow, g_colInfo, "late");
         EXPECT_EQ(seam.boxes.size(), 2u);
     });
-    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDebit), "12.00");
     EXPECT_EQ(SavedRecordChild("Rent", 1), "12.00");
-    EXPECT_EQ(SavedLineChild(kRentRow, 9), "late");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kInfo), "late");
 }
 
 TEST_F(FailedSave, AtExitAsksWhetherToLeaveBeforeAnyBackup)
@@ -470,7 +474,7 @@ TEST_F(FailedSave, AtExitAsksWhetherToLeaveBeforeAnyBackup)
         Command(window, IDCANCEL);
         EXPECT_TRUE(window.IsModalEnded());
     });
-    EXPECT_EQ(SavedLineChild(kRentRow, 2), "12.00");
+    EXPECT_EQ(SavedLineChild(kRentRow, LineChild::kDebit), "12.00");
     EXPECT_EQ(ReadBytes(backup), ReadBytes(YearFile()));
 }
 

@@ -19,11 +19,11 @@ TEST_F(MonthExtension, AddsTwoBlankLinesPerDayOnTop)
 
     list.UpdateMonth(15);
 
-    const std::vector<std::string> days = LineTexts("April", 0);
+    const std::vector<std::string> days = LineTexts("April", LineChild::kDay);
     EXPECT_EQ(days, (std::vector<std::string>{"15", "15", "14", "14", "13", "13", "12", "11"}));
-    EXPECT_EQ(LineTexts("April", 1)[6], "Rent");
-    EXPECT_EQ(LineTexts("April", 1)[0], "");
-    EXPECT_EQ(LineTexts("April", 11)[0], "debit");
+    EXPECT_EQ(LineTexts("April", LineChild::kExpense)[6], "Rent");
+    EXPECT_EQ(LineTexts("April", LineChild::kExpense)[0], "");
+    EXPECT_EQ(LineTexts("April", LineChild::kTypeOfEntry)[0], "debit");
     const IXMLDOMNodeList lines = list.GetMonthLines("April");
     for (long i = 0; i < lines.length(); ++i) EXPECT_EQ(lines.item(i)->GetAttribute(L"line"), std::to_wstring(i + 1));
     EXPECT_EQ(g_grid.size(), 9u);
@@ -39,7 +39,7 @@ TEST_F(MonthExtension, MonthThatIsAlreadyThereGetsNothing)
 
     list.UpdateMonth(12);
 
-    EXPECT_EQ(LineTexts("April", 0), (std::vector<std::string>{"12", "20"}));
+    EXPECT_EQ(LineTexts("April", LineChild::kDay), (std::vector<std::string>{"12", "20"}));
     EXPECT_FALSE(std::filesystem::exists(g_strDataFilePath.GetString()));
 }
 
@@ -49,7 +49,7 @@ TEST_F(MonthExtension, EmptyMonthUpToTodayFromTheClock)
 
     list.UpdateMonth(-1);
 
-    EXPECT_EQ(LineTexts("April", 0), (std::vector<std::string>{"3", "3", "2", "2", "1", "1"}));
+    EXPECT_EQ(LineTexts("April", LineChild::kDay), (std::vector<std::string>{"3", "3", "2", "2", "1", "1"}));
 }
 
 TEST_F(MonthExtension, StopsAtTheMonthsLastDay)
@@ -59,13 +59,13 @@ TEST_F(MonthExtension, StopsAtTheMonthsLastDay)
 
     list.UpdateMonth(30);
 
-    EXPECT_EQ(LineTexts("February", 0), (std::vector<std::string>{"28", "28", "27"}));
+    EXPECT_EQ(LineTexts("February", LineChild::kDay), (std::vector<std::string>{"28", "28", "27"}));
 }
 
 TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWouldLeaveIt)
 {
     list.UpdateMonth(30);
-    const std::string everyStep = FileBytes(g_strDataFilePath.GetString());
+    const std::string everyStep = ReadBytes(g_strDataFilePath.GetString());
     const long lines = list.GetMonthLines("April").length();
     ASSERT_GE(lines, 60);
 
@@ -80,6 +80,6 @@ TEST_F(MonthExtension, AWholeMonthInOneActionIsWrittenOnceAsASaveAtEveryStepWoul
         EXPECT_EQ(DocumentSavesWritten(), before) << "written before the action ended";
     }
     EXPECT_EQ(DocumentSavesWritten() - before, 1);
-    EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), everyStep);
+    EXPECT_EQ(ReadBytes(g_strDataFilePath.GetString()), everyStep);
     EXPECT_EQ(list.GetMonthLines("April").length(), lines);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
 // Categories and expenses in the expense picker's tree.
 constexpr int kHousehold = 0;
 constexpr int kRent = 0;
@@ -83,6 +82,8 @@ struct RecurringCase {
     const char* februaryStatus;
 };
 
+std::ostream& operator<<(std::ostream& out, const RecurringCase& c) { return out << c.name; }
+
 class RecurringExpense : public FillingTest, public ::testing::WithParamInterface<RecurringCase> {};
 
 TEST_P(RecurringExpense, MakesACheckThatPaysTheRecordBeforeTheMonthUnlessThatOneIsSettled)
@@ -116,12 +117,12 @@ TEST_F(FillingTest, ARecurringExpenseInJanuaryMarksJanuary)
     OnMarch([&](RequestRecordingWindow& window) {
         SetRecordChild("Rent", 1, 2, "0");
         SetRecordChild("Rent", 1, 4, "notpaid");
-        Command(window, kJanuaryButton);
+        Command(window, IDC_JANUARY);
         PickExpense(window, 0, kRent);
     });
     const IXMLDOMNodePtr line = Saved()->selectSingleNode(L"//cofrin/register/month[@month='January']/item");
-    EXPECT_EQ(BstrToAnsi(line->GetChild(9)->GetText()), "1");
-    EXPECT_EQ(BstrToAnsi(line->GetChild(11)->GetText()), "check");
+    EXPECT_EQ(BstrToAnsi(line->GetChild(LineChild::kInfo)->GetText()), "1");
+    EXPECT_EQ(BstrToAnsi(line->GetChild(LineChild::kTypeOfEntry)->GetText()), "check");
     EXPECT_EQ(SavedRecordChild("Rent", 1, 2), "3/5/2025");
     EXPECT_EQ(SavedRecordChild("Rent", 1, 4), "pending");
 }
@@ -135,8 +136,8 @@ TEST_F(FillingTest, AnAccumulatingExpenseEmptiesTheAmountAndDatesOnlyACheckLine)
     });
     EXPECT_EQ(SavedLine(6), (std::vector<CString>{"9", "Groceries", "", "", "Household", "", "", "creditcards", "Visa",
                                                   "3/5/2025", "accumulate", "check"}));
-    EXPECT_EQ(SavedLine(1).at(9), "") << "a debit line keeps its Info";
-    EXPECT_EQ(SavedLine(1).at(11), "debit");
+    EXPECT_EQ(SavedLine(1).at(LineChild::kInfo), "") << "a debit line keeps its Info";
+    EXPECT_EQ(SavedLine(1).at(LineChild::kTypeOfEntry), "debit");
 }
 
 TEST_F(FillingTest, AnAutomaticExpenseGivesTheLineItsKindAndTheRecordItsAmount)
@@ -157,6 +158,8 @@ struct NoExpenseCase {
     Qt::MouseButton button;
     std::vector<int> requests;
 };
+
+std::ostream& operator<<(std::ostream& out, const NoExpenseCase& c) { return out << c.name; }
 
 class NoExpensePicked : public FillingTest, public ::testing::WithParamInterface<NoExpenseCase> {};
 
@@ -199,7 +202,7 @@ TEST_F(FillingTest, AnExpensePickedByARightClickFillsTheLineWithoutARequest)
         RightClick(window, 1, g_colExpense);
         EXPECT_TRUE(DeliveredRequests(window).empty());
     });
-    EXPECT_EQ(SavedLine(2).at(1), "Internet");
+    EXPECT_EQ(SavedLine(2).at(LineChild::kExpense), "Internet");
 }
 
 TEST_F(FillingTest, EachReceivableLineIsLinkedToOneEntryOfItsCustomer)
@@ -214,7 +217,7 @@ TEST_F(FillingTest, EachReceivableLineIsLinkedToOneEntryOfItsCustomer)
     EXPECT_EQ(SavedRevenueLines("Bolt Ltd"), (std::vector<CString>{"DUMMY", "9"}));
     EXPECT_EQ(SavedLine(9), (std::vector<CString>{"3", "Bolt Ltd", "", "", "Receivables", "", "", "Credit Union",
                                                   "Savings", "23", "", "receivable"}));
-    EXPECT_EQ(SavedLine(10).at(1), "Acme Corp");
+    EXPECT_EQ(SavedLine(10).at(LineChild::kExpense), "Acme Corp");
     const IXMLDOMNodePtr entry =
         Saved()->selectSingleNode(L"//cofrin/receivables/name[@id='Bolt Ltd']/months/March/revenue[line='9']/datepaid");
     EXPECT_EQ(BstrToAnsi(entry->GetText()), "3/5/2025");
@@ -268,6 +271,8 @@ struct TransferEndCase {
     std::function<void(CDialog&)> end;
 };
 
+std::ostream& operator<<(std::ostream& out, const TransferEndCase& c) { return out << c.name; }
+
 class TransferNotPerformed : public FillingTest, public ::testing::WithParamInterface<TransferEndCase> {};
 
 TEST_P(TransferNotPerformed, LeavesTheLineAsItWas)
@@ -305,13 +310,15 @@ TEST_F(FillingTest, ATransferAmountThatIsNoNumberKeepsTheDialogOpen)
     });
     ASSERT_EQ(seam.boxes.size(), 2u);
     EXPECT_EQ(seam.boxes[1].text, AmountNotice("ENTER AMOUNT TO TRANSFER", "lots"));
-    EXPECT_EQ(SavedLine(8).at(2), "12.50");
+    EXPECT_EQ(SavedLine(8).at(LineChild::kDebit), "12.50");
 }
 
 struct NotFoundCase {
     const char* name;
     std::function<void(CListCtrlEx&)> fill;
 };
+
+std::ostream& operator<<(std::ostream& out, const NotFoundCase& c) { return out << c.name; }
 
 class FillingFromNothing : public FillingTest, public ::testing::WithParamInterface<NotFoundCase> {};
 

@@ -40,8 +40,8 @@ TEST_F(MonthLines, InsertingOnTopRenumbersEveryLine)
     list.addxmlline("March", 0, L"4", L"check");
 
     EXPECT_EQ(LineNumbers(), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(LineTexts("March", 0), (std::vector<std::string>{"4", "3", "2", "1"}));
-    EXPECT_EQ(LineTexts("March", 11), (std::vector<std::string>{"check", "check", "debit", "deposit"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kDay), (std::vector<std::string>{"4", "3", "2", "1"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kTypeOfEntry), (std::vector<std::string>{"check", "check", "debit", "deposit"}));
     EXPECT_EQ(g_grid.size(), 5u);
     EXPECT_EQ(g_grid[0][2], "4");
     EXPECT_EQ(g_grid[4][5], " ");
@@ -54,9 +54,9 @@ TEST_F(MonthLines, InsertedCopyKeepsOnlyTheElementNames)
     const IXMLDOMNodePtr line = list.get_lines(2, "March");
     EXPECT_EQ(ChildNames(line), kLineChildNames);
     EXPECT_EQ(WideToUtf8(line->GetAttribute(L"line")), "3");
-    EXPECT_EQ(LineTexts("March", 1), (std::vector<std::string>{"Rent", "Groceries", "", "Salary"}));
-    EXPECT_EQ(LineTexts("March", 6), (std::vector<std::string>{"", "Weekly shopping", "", ""}));
-    EXPECT_EQ(LineTexts("March", 11)[2], "medication");
+    EXPECT_EQ(LineTexts("March", LineChild::kExpense), (std::vector<std::string>{"Rent", "Groceries", "", "Salary"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kDescription), (std::vector<std::string>{"", "Weekly shopping", "", ""}));
+    EXPECT_EQ(LineTexts("March", LineChild::kTypeOfEntry)[2], "medication");
     EXPECT_EQ(LineNumbers(), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
@@ -68,7 +68,7 @@ TEST_F(MonthLines, FirstLineOfAnEmptyMonthIsAFreshLineSavedToTheFile)
     ASSERT_TRUE(line);
     EXPECT_EQ(ChildNames(line), kLineChildNames);
     EXPECT_EQ(WideToUtf8(line->GetAttribute(L"line")), "1");
-    EXPECT_EQ(LineTexts("April", 11), std::vector<std::string>{"debit"});
+    EXPECT_EQ(LineTexts("April", LineChild::kTypeOfEntry), std::vector<std::string>{"debit"});
 
     IXMLDOMDocumentPtr saved;
     CreateAndLoadDom(saved, g_strDataFilePath);

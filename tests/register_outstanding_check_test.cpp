@@ -32,13 +32,13 @@ TEST_F(OutstandingCheck, CheckOfTheSameMonthClearsAndIsCopiedOntoTheNewLine)
 {
     TypeCheckNumber("101", {{.day = "9", .check = "77"}, kRentCheck});
 
-    EXPECT_EQ(LineTexts("March", 11), (std::vector<std::string>{"posted check", "debit", "check"}));
-    EXPECT_EQ(LineTexts("March", 0)[0], "20");
-    EXPECT_EQ(LineTexts("March", 1)[0], "Rent");
-    EXPECT_EQ(LineTexts("March", 2)[0], "40.00");
-    EXPECT_EQ(LineTexts("March", 7)[0], "First Bank");
-    EXPECT_EQ(LineTexts("March", 10)[0], "recurring");
-    EXPECT_EQ(LineTexts("March", 5), (std::vector<std::string>{"cleared", "", "cleared"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kTypeOfEntry), (std::vector<std::string>{"posted check", "debit", "check"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kDay)[0], "20");
+    EXPECT_EQ(LineTexts("March", LineChild::kExpense)[0], "Rent");
+    EXPECT_EQ(LineTexts("March", LineChild::kDebit)[0], "40.00");
+    EXPECT_EQ(LineTexts("March", LineChild::kInstitution)[0], "First Bank");
+    EXPECT_EQ(LineTexts("March", LineChild::kAccumulate)[0], "recurring");
+    EXPECT_EQ(LineTexts("March", LineChild::kStatus), (std::vector<std::string>{"cleared", "", "cleared"}));
     EXPECT_EQ(Text(L"//name[@id='Rent']/months/record[3]/status"), "cleared");
     EXPECT_EQ(Text(L"//name[@id='Rent']/months/record[3]/amount"), "40.00");
 
@@ -58,8 +58,8 @@ TEST_F(OutstandingCheck, CheckOfAnEarlierMonthMarksTheDisplayedMonthsRecord)
 
     TypeCheckNumber("101", {});
 
-    EXPECT_EQ(LineTexts("January", 5)[0], "cleared");
-    EXPECT_EQ(LineTexts("March", 1)[0], "Rent");
+    EXPECT_EQ(LineTexts("January", LineChild::kStatus)[0], "cleared");
+    EXPECT_EQ(LineTexts("March", LineChild::kExpense)[0], "Rent");
     EXPECT_EQ(Text(L"//name[@id='Rent']/months/record[3]/status"), "cleared");
     EXPECT_EQ(Text(L"//name[@id='Rent']/months/record[1]/status"), "notpaid");
 }
@@ -74,7 +74,7 @@ TEST_F(OutstandingCheck, NewerLineOfTheSameMonthIsNotSearched)
 
     ASSERT_EQ(seam.boxes.size(), 1u);
     EXPECT_EQ(seam.boxes[0].text, "Check number not found");
-    EXPECT_EQ(LineTexts("March", 5), (std::vector<std::string>{"pending", ""}));
+    EXPECT_EQ(LineTexts("March", LineChild::kStatus), (std::vector<std::string>{"pending", ""}));
 }
 
 TEST_F(OutstandingCheck, CheckOfLastDecemberIsClearedInLastYearsFile)
@@ -93,8 +93,8 @@ TEST_F(OutstandingCheck, CheckOfLastDecemberIsClearedInLastYearsFile)
 
     list.PostOutstandingCheck("January", 0, g_colCheck);
 
-    EXPECT_EQ(LineTexts("January", 2)[0], "35.00");
-    EXPECT_EQ(LineTexts("January", 11)[0], "posted check");
+    EXPECT_EQ(LineTexts("January", LineChild::kDebit)[0], "35.00");
+    EXPECT_EQ(LineTexts("January", LineChild::kTypeOfEntry)[0], "posted check");
     EXPECT_EQ(g_nYear, 2025);
     IXMLDOMDocumentPtr saved;
     CreateAndLoadDom(saved, g_strDataFolder + "cofrin2024.xml");
@@ -110,8 +110,8 @@ TEST_F(OutstandingCheck, CheckWhoseExpenseHasNoEntryStillPosts)
     TypeCheckNumber("300", {{.day = "4", .expense = "Old Bill", .amount = "12.00", .check = "300",
                              .institution = "First Bank", .account = "Checking", .type = "check"}});
 
-    EXPECT_EQ(LineTexts("March", 1)[0], "Old Bill");
-    EXPECT_EQ(LineTexts("March", 5), (std::vector<std::string>{"cleared", "cleared"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kExpense)[0], "Old Bill");
+    EXPECT_EQ(LineTexts("March", LineChild::kStatus), (std::vector<std::string>{"cleared", "cleared"}));
 }
 
 struct MissingCheckCase {
@@ -133,8 +133,8 @@ TEST_P(MissingCheck, IsReportedAndChangesNothing)
     ASSERT_EQ(seam.boxes.size(), 1u);
     EXPECT_EQ(seam.boxes[0].text, "Check number not found");
     EXPECT_EQ(seam.boxes[0].caption, "cofrin");
-    EXPECT_EQ(LineTexts("March", 11), (std::vector<std::string>{"debit", "check"}));
-    EXPECT_EQ(LineTexts("March", 5), (std::vector<std::string>{"", "pending"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kTypeOfEntry), (std::vector<std::string>{"debit", "check"}));
+    EXPECT_EQ(LineTexts("March", LineChild::kStatus), (std::vector<std::string>{"", "pending"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LastYear, MissingCheck,

@@ -19,6 +19,8 @@ struct StatusCase {
     const char* saved; // child 5 of line 4 afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out << c.name; }
+
 class StatusPick : public RegisterActionsTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusPick, WritesTheLineOrNothing)
@@ -34,7 +36,7 @@ TEST_P(StatusPick, WritesTheLineOrNothing)
         EXPECT_EQ(g_grid[kRentRow][static_cast<size_t>(g_colStatus)], IsBlank(c.saved) ? CString(" ") : CString(c.saved));
     });
     EXPECT_EQ(seam.dialogs.back(), static_cast<UINT>(IDD_STATUS));
-    EXPECT_EQ(SavedLine(4).at(5), c.saved);
+    EXPECT_EQ(SavedLine(4).at(LineChild::kStatus), c.saved);
     if (CString(c.saved) == "pending") {
         EXPECT_TRUE(ReadBytes(YearFile()) == before) << "a cancelled pick wrote the file";
     }
@@ -78,6 +80,8 @@ struct InstitutionCase {
     const char* institution; // children 7 and 8 of line 4 afterwards
     const char* account;
 };
+
+std::ostream& operator<<(std::ostream& out, const InstitutionCase& c) { return out << c.name; }
 
 class InstitutionPick : public RegisterActionsTest, public ::testing::WithParamInterface<InstitutionCase> {};
 
@@ -201,6 +205,8 @@ struct WidthCase {
     const char* saved; // child 1 of the CHECK column afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const WidthCase& c) { return out << c.name; }
+
 class ColumnWidth : public RegisterActionsTest, public ::testing::WithParamInterface<WidthCase> {};
 
 TEST_P(ColumnWidth, AcceptsWholeNumbersOfAtLeastOne)
@@ -292,7 +298,7 @@ TEST_F(RegisterActionsTest, TheInstitutionPickerAndTheRowPopUpAreDraggedByTheirC
         InNextDialog(dragThenCancel);
         RightClick(window, kRentRow, kCheckListColumn);
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_BANKSELECT, IDD_ROW_OPERATIONS}));
 }
 
 } // namespace

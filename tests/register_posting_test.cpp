@@ -307,7 +307,7 @@ TEST_P(FailingRecalculation, LeavesTheDocumentAsItWas)
     }
     g_pYearDoc->save(_variant_t(g_strDataFilePath));
 
-    EXPECT_EQ(FileBytes(g_strDataFilePath.GetString()), FileBytes(before));
+    EXPECT_EQ(ReadBytes(g_strDataFilePath.GetString()), ReadBytes(before));
 }
 
 const wchar_t* const kNewestAmount = L"//cofrin/register/month[@month='January']/item[1]/debit";

@@ -1,4 +1,4 @@
-#include "core/ui/resource.h"
+#include "res/ResourceIds.h"
 #include "tests/RecordingMainWindow.h"
 #include "tests/RegisterEngineFixture.h"
 

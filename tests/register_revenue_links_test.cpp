@@ -3,7 +3,7 @@
 
 #include "tests/RegisterActionsFixture.h"
 
-#include "core/ui/MonthButtons.h"
+#include "app/MonthButtons.h"
 #include "register/MoveRowDlg.h"
 #include "register/RowOperations.h"
 

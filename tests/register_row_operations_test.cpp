@@ -70,6 +70,8 @@ struct MenuCase {
     const char* type;
 };
 
+std::ostream& operator<<(std::ostream& out, const MenuCase& c) { return out << c.popup << ' ' << c.item; }
+
 class PopUpChoice : public RowOperationsTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(PopUpChoice, InsertsOrMakesALineOfItsKind)
@@ -151,12 +153,17 @@ TEST_P(MakeOnReceivables, RemovesTheLinesEntryWhereverItStands)
 
 INSTANTIATE_TEST_SUITE_P(Lines, MakeOnReceivables,
                          ::testing::Values(std::make_pair(5, std::vector<CString>{"DUMMY", "7"}),
-                                           std::make_pair(7, std::vector<CString>{"DUMMY", "5"})));
+                                           std::make_pair(7, std::vector<CString>{"DUMMY", "5"})),
+                         [](const ::testing::TestParamInfo<std::pair<int, std::vector<CString>>>& info) {
+                             return "Line" + std::to_string(info.param.first);
+                         });
 
 struct NoChoiceCase {
     const char* name;
     std::function<void(CDialog&)> end;
 };
+
+std::ostream& operator<<(std::ostream& out, const NoChoiceCase& c) { return out << c.name; }
 
 class PopUpWithoutChoice : public RowOperationsTest, public ::testing::WithParamInterface<NoChoiceCase> {};
 
@@ -186,6 +193,8 @@ struct DescriptionCase {
     const char* saved; // child 6 of line 3 afterwards
 };
 
+std::ostream& operator<<(std::ostream& out, const DescriptionCase& c) { return out << c.name; }
+
 class DescriptionPick : public RowOperationsTest, public ::testing::WithParamInterface<DescriptionCase> {};
 
 TEST_P(DescriptionPick, WritesTheDescriptionThenAsksForARefresh)
@@ -201,7 +210,7 @@ TEST_P(DescriptionPick, WritesTheDescriptionThenAsksForARefresh)
         EXPECT_EQ(DeliveredRequests(window), std::vector<int>{IDC_REFRESH});
         EXPECT_EQ(Look(window, 2, g_colDescription).text, IsBlank(c.saved) ? " " : c.saved);
     });
-    EXPECT_EQ(SavedLine(3).at(6), c.saved);
+    EXPECT_EQ(SavedLine(3).at(LineChild::kDescription), c.saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +248,7 @@ TEST_F(RowOperationsTest, DeletingAReceivablesLineRemovesItsEntryAndRelinksTheOn
         OnPopUp(window, 5, [&](CDialog& popup) { ChooseMenu(popup, "Delete"); });
     });
     EXPECT_EQ(SavedRevenueLines("Acme Corp"), (std::vector<CString>{"DUMMY", "6"}));
-    EXPECT_EQ(SavedLine(6).at(1), "Acme Corp");
+    EXPECT_EQ(SavedLine(6).at(LineChild::kExpense), "Acme Corp");
 }
 
 TEST_F(RowOperationsTest, MovingLineFiveOntoTheEmptyLineTwoTakesItsEntryAlong)
@@ -324,6 +333,8 @@ struct FailureCase {
     std::function<void(RegisterActionsTest&)> damage; // the year shown, or its file
     std::function<void(RegisterActionsTest&, RequestRecordingWindow&)> act;
 };
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.routine; }
 
 class ActionThatFails : public RegisterActionsTest, public ::testing::WithParamInterface<FailureCase> {
 public:

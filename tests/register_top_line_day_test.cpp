@@ -16,6 +16,8 @@ struct TopLineDay {
     int today;
 };
 
+std::ostream& operator<<(std::ostream& out, const TopLineDay& c) { return out << c.name; }
+
 class TopLineDays : public MainWindowTest, public ::testing::WithParamInterface<TopLineDay> {
 protected:
     fs::path YearFile() const { return DataFolder() / "cofrin2025.xml"; }
@@ -27,7 +29,7 @@ protected:
         ASSERT_TRUE(year.load(COFRIN_FIXTURES "/example-year.xml"));
         IXMLDOMNodePtr line = year.selectSingleNode(L"//cofrin/register/month[@month='January']/item[@line='2']")->cloneNode(true);
         line->SetAttribute(L"line", L"1");
-        line->GetChild(0)->PutText(Utf8ToWide(day));
+        line->GetChild(LineChild::kDay)->PutText(Utf8ToWide(day));
         year.selectSingleNode(L"//cofrin/register/month[@month='March']")->appendChild(line);
         ASSERT_TRUE(year.save(YearFile().string().c_str()));
         RecordYear("2025", "cofrin2025.xml");
@@ -39,7 +41,7 @@ protected:
         year.load(YearFile().string().c_str());
         std::vector<std::string> days;
         for (const IXMLDOMNodePtr& line : year.selectNodes(L"//cofrin/register/month[@month='March']/item"))
-            days.push_back(WideToUtf8(line->GetChild(0)->GetText()));
+            days.push_back(WideToUtf8(line->GetChild(LineChild::kDay)->GetText()));
         return days;
     }
 };

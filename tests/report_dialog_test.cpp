@@ -63,7 +63,7 @@ TEST_P(ReportKinds, ShowTheirCaptionColumnsAndWidths)
             for (int r = 0; r < report.m_list.GetItemCount(); ++r) EXPECT_EQ(report.m_list.GetItemText(r, 0), " ");
         });
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_RECURRING}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_RECURRING}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,7 +372,7 @@ TEST_P(ReportFailure, AnAmountThatIsNoNumberGivesTheNoticeAndNoWindow)
         Command(window, c.command);
     });
     EXPECT_EQ(BoxTexts(), (std::vector<CString>{kNoGoogleDriveNotice, c.notice}));
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_RECURRING}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_RECURRING}));
 }
 
 const wchar_t* const kVisaJanuaryAmount =
@@ -450,7 +450,7 @@ TEST_P(ReadOnlyReport, ChangesNeitherTheYearFileNorTheRegister)
         EXPECT_EQ(g_nCurCol, curCol);
     });
     EXPECT_EQ(ReadBytes(YearFile()), before);
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_RECURRING}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_RECURRING}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadOnlyReport,

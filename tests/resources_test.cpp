@@ -1,4 +1,5 @@
 #include "platform/Resources.h"
+#include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,31 +25,40 @@ const MenuItemTemplate* FindItem(const std::vector<MenuItemTemplate>& items, con
 
 TEST_F(MainWindowResources, MainWindowTemplateHoldsEveryControl)
 {
-    const auto dialog = LoadDialogTemplate(102);
+    const auto dialog = LoadDialogTemplate(IDD_COFRIN);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->caption, "COFRIN");
-    EXPECT_EQ(dialog->menu, 141);
+    EXPECT_EQ(dialog->menu, IDR_COFRIN_MENU);
     std::set<int> ids;
     for (const ControlTemplate& control : dialog->controls) ids.insert(control.id);
-    for (int id : {1000, 1004, 1160, 1207, 1204, 1208, 1163, 1209, 1210, 1211, 1212, 1213, 1214, 1215, 1218, 1220,
-                   1222, 1224, 1223, 1221, 1227, 1229, 1228, 1056}) {
+    for (int id : {IDC_REGISTER_LIST, IDC_CELL_EDITOR, IDC_JANUARY, IDC_FEBRUARY, IDC_MARCH, IDC_APRIL, IDC_MAY,
+                   IDC_JUNE, IDC_JULY, IDC_AUGUST, IDC_SEPTEMBER, IDC_OCTOBER, IDC_NOVEMBER, IDC_DECEMBER, IDC_REFRESH,
+                   IDC_UPDATE, IDC_EXPENSE_BUTTON, IDC_INCOME_BUTTON, IDC_RECEIVABLE_BUTTON, IDC_BANK_BUTTON,
+                   IDC_CREDITCARD_BUTTON, IDC_CATEGORY_BUTTON, IDC_DESCRIPTION_BUTTON, IDC_HIDDEN_REFRESH}) {
         EXPECT_TRUE(ids.count(id)) << "control " << id;
     }
 }
 
 TEST_F(MainWindowResources, MenuCarriesTheCommandIdsAndDisabledYears)
 {
-    const auto menu = LoadMenuTemplate(141);
+    const auto menu = LoadMenuTemplate(IDR_COFRIN_MENU);
     ASSERT_TRUE(menu);
     const struct {
         const char* text;
         int id;
         bool disabled;
     } cases[] = {
-        {"Exit", 32812, false},          {"Bank or Institution", 148, false}, {"Monthly Receivable Totals ", 32909, false},
-        {"Update all months", 32842, false}, {"2022", 32879, false},        {"2026", 32831, false},
-        {"2027", 32832, true},           {"2029", 32844, true},              {"2030", 32834, true},
-        {"Help", 57668, false},          {"Display data file", 32886, false},
+        {"Exit", ID_FILE_EXIT, false},
+        {"Bank or Institution", ID_MANAGE_BANK, false},
+        {"Monthly Receivable Totals ", ID_REPORTS_MONTHLYRECEIVABLE, false},
+        {"Update all months", ID_TOOLS_UPDATEALLMONTHS, false},
+        {"2022", ID_YEARS_2022, false},
+        {"2026", ID_YEARS_2026, false},
+        {"2027", ID_YEARS_2027, true},
+        {"2029", ID_YEARS_2029, true},
+        {"2030", ID_YEARS_2030, true},
+        {"Help", ID_HELP, false},
+        {"Display data file", ID_DATA_DISPLAYDATAFILE, false},
     };
     for (const auto& c : cases) {
         const MenuItemTemplate* item = FindItem(menu->items, c.text);
@@ -56,6 +66,6 @@ TEST_F(MainWindowResources, MenuCarriesTheCommandIdsAndDisabledYears)
         EXPECT_EQ(item->id, c.id) << c.text;
         EXPECT_EQ(item->disabled, c.disabled) << c.text;
     }
-    EXPECT_EQ(LoadResourceString(104), "CLICK here to update the instution balances");
+    EXPECT_EQ(LoadResourceString(IDS_UPDATE_TIP), "CLICK here to update the instution balances");
     EXPECT_EQ(LoadResourceString(999), "");
 }

@@ -135,7 +135,7 @@ TEST_F(RmdDialogTest, ShowsEveryIndividualButTotalsFullyExpanded)
             EXPECT_TRUE(dialog.IsModalEnded());
         });
     });
-    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{102, IDD_RMD}));
+    EXPECT_EQ(seam.dialogs, (std::vector<UINT>{IDD_COFRIN, IDD_RMD}));
 }
 
 TEST_F(RmdDialogTest, AddIndividualCopiesTheModelWithANewNameAndAZeroAccount)

@@ -4,14 +4,12 @@
 #include "tests/MainWindowFixture.h"
 
 #include "core/Conversions.h"
+#include "res/ResourceIds.h"
 
 #include <map>
 #include <set>
 
 namespace {
-
-constexpr UINT kExit = 32812;
-constexpr UINT kYear2024 = 32829;
 
 const char* const kNotice =
     "You have not created a data file for the current year...The previous years data file will be loaded so you "
@@ -205,7 +203,7 @@ TEST_F(StartUpFilesTest, FreshInstallAnsweredWithEnterOnNewYearsDayOpensABlankYe
         EXPECT_EQ(Title(window), "January 2025");
         EXPECT_EQ(g_strDataFileName, "cofrin2025.xml");
         EXPECT_EQ(window.m_list.GetItemCount(), 2);
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     EXPECT_TRUE(shown);
@@ -350,7 +348,7 @@ TEST_P(YearsMenuKeepsTheShownYear, WhenTheChosenYearHasNoReadableFile)
     RunMainWindow([&](CCofrinDlg& window) {
         before = Snapshot(home.path());
         saves = DocumentSavesWritten();
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         EXPECT_EQ(Title(window), "March 2025");
         EXPECT_EQ(g_strYear, "2025");
         EXPECT_EQ(g_strDataFileName, "cofrin2025.xml");
@@ -424,7 +422,7 @@ TEST_P(LocatedYearFile, NeverReplacesAYearsFileAndAsksBeforeReplacingAnother)
     std::map<std::string, std::string> before;
     RunMainWindow([&](CCofrinDlg& window) {
         before = Snapshot(home.path());
-        Command(window, kYear2024);
+        Command(window, ID_YEARS_2024);
         EXPECT_EQ(Title(window), c.opened ? "March 2024" : "March 2025");
         EXPECT_EQ(g_strDataFileName, c.opened ? c.opened : "cofrin2025.xml");
     });
@@ -480,7 +478,7 @@ TEST_F(StartUpFilesTest, AnExitBackupThatCannotBeWrittenIsReportedAndTheProgramS
     seam.Answer(IDOK); // the backup
     seam.Answer(IDOK); // the exit warning
     RunMainWindow([&](CCofrinDlg& window) {
-        Command(window, kExit);
+        Command(window, ID_FILE_EXIT);
         EXPECT_TRUE(window.IsModalEnded());
     });
     EXPECT_EQ(Boxes(), (std::vector<std::string>{

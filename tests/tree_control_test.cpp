@@ -234,6 +234,8 @@ struct StaleCase {
     std::function<void(TreeControlTest&)> makeStale;
 };
 
+std::ostream& operator<<(std::ostream& out, const StaleCase& c) { return out << c.name; }
+
 class StaleHandle : public TreeControlTest, public testing::WithParamInterface<StaleCase> {
 public:
     static void Rebuild(TreeControlTest& test)
@@ -351,6 +353,8 @@ struct ExpandCase {
     bool expandedAfter;
 };
 
+std::ostream& operator<<(std::ostream& out, const ExpandCase& c) { return out << c.name; }
+
 class ExpandAnItem : public TreeControlTest, public testing::WithParamInterface<ExpandCase> {};
 
 TEST_P(ExpandAnItem, EndsInTheAskedState)
@@ -409,6 +413,8 @@ struct InputCase {
     LRESULT selChangingResult = 0;
     LRESULT doubleClickResult = 0;
 };
+
+std::ostream& operator<<(std::ostream& out, const InputCase& c) { return out << c.name; }
 
 class UserInput : public TreeControlTest, public testing::WithParamInterface<InputCase> {};
 
@@ -475,6 +481,8 @@ struct LabelCase {
     LRESULT endResult = TRUE;
     bool rebuildAtEnd = false;
 };
+
+std::ostream& operator<<(std::ostream& out, const LabelCase& c) { return out << c.name; }
 
 class LabelEdit : public TreeControlTest, public testing::WithParamInterface<LabelCase> {};
 

@@ -6,7 +6,7 @@
 #include "tests/InstitutionDialogFixture.h"
 #include "tests/TypedInputNotices.h"
 
-#include "core/ui/resource.h"
+#include "res/ResourceIds.h"
 #include "records/DescriptionDlg.h"
 #include "records/IncomeDlg.h"
 #include "records/ReceivablesDlg.h"
@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kJanuaryButton = 1160;
-constexpr UINT kManageReceivables = 32915;
-constexpr UINT kManageDescription = 32906;
 // January of the example year extended to the 31st: Rent stands on row 60.
 constexpr int kRentRow = 60;
 
@@ -369,20 +366,20 @@ const TypedField kAmountFields[] = {
     {"ExpenseEditedRepeating", kExpenseYear, ID_MANAGE_EXPENSE, "REPEATING AMOUNT",
      [](CDialog& d, const CString& t) { EditRent(d, "Rent", t); },
      [](const IXMLDOMDocument& y) { return TextOf(Child(Expense(y, "Rent"), {6})); }, true},
-    {"CustomerNewRepeating", kCustomersYear, kManageReceivables, "REPEATING AMOUNT",
+    {"CustomerNewRepeating", kCustomersYear, ID_MANAGE_RECEIVABLES, "REPEATING AMOUNT",
      [](CDialog& d, const CString& t) { NewCustomer(d, "Delta Inc", t); },
      [](const IXMLDOMDocument& y) { return TextOf(Child(Customer(y, "Delta Inc"), {3})); }},
-    {"CustomerEditedRepeating", kCustomersYear, kManageReceivables, "REPEATING AMOUNT",
+    {"CustomerEditedRepeating", kCustomersYear, ID_MANAGE_RECEIVABLES, "REPEATING AMOUNT",
      [](CDialog& d, const CString& t) { EditAcme(d, "Acme Corp", t); },
      [](const IXMLDOMDocument& y) { return TextOf(Child(Customer(y, "Acme Corp"), {3})); }},
-    {"CustomerEntryApply", kCustomersYear, kManageReceivables, "AMOUNT",
+    {"CustomerEntryApply", kCustomersYear, ID_MANAGE_RECEIVABLES, "AMOUNT",
      [](CDialog& d, const CString& t) {
          ClickAcmeJanuaryEntry(d);
          Type(d, IDC_RECEIVABLES_ENTRY_AMOUNT, t);
          MainWindowTest::Press(d, IDC_RECEIVABLES_APPLY);
      },
      [](const IXMLDOMDocument& y) { return TextOf(Child(Customer(y, "Acme Corp"), {4, 0, 0, 1})); }},
-    {"CustomerEntryApplyToAllMonths", kCustomersYear, kManageReceivables, "AMOUNT",
+    {"CustomerEntryApplyToAllMonths", kCustomersYear, ID_MANAGE_RECEIVABLES, "AMOUNT",
      [](CDialog& d, const CString& t) {
          ClickAcmeJanuaryEntry(d);
          Type(d, IDC_RECEIVABLES_ENTRY_AMOUNT, t);
@@ -503,13 +500,13 @@ const TypedField kNameFields[] = {
     {"IncomeRename", kRecordsYear, ID_MANAGE_INCOME, "NAME",
      [](CDialog& d, const CString& t) { EditPension(d, t, "1500.00"); },
      [](const IXMLDOMDocument& y) { return IdOf(y.selectSingleNode(L"//cofrin/income/name")); }},
-    {"NewCustomer", kCustomersYear, kManageReceivables, "NAME",
+    {"NewCustomer", kCustomersYear, ID_MANAGE_RECEIVABLES, "NAME",
      [](CDialog& d, const CString& t) { NewCustomer(d, t, "9.99"); },
      [](const IXMLDOMDocument& y) { return IdOf(y.selectSingleNode(L"//cofrin/receivables/name")); }},
-    {"CustomerRename", kCustomersYear, kManageReceivables, "NAME",
+    {"CustomerRename", kCustomersYear, ID_MANAGE_RECEIVABLES, "NAME",
      [](CDialog& d, const CString& t) { EditAcme(d, t, "500.00"); },
      [](const IXMLDOMDocument& y) { return IdOf(y.selectSingleNode(L"//cofrin/receivables/name")); }},
-    {"DescriptionRename", kExampleYear, kManageDescription, "DESCRIPTION",
+    {"DescriptionRename", kExampleYear, ID_MANAGE_DESCRIPTION, "DESCRIPTION",
      [](CDialog& d, const CString& t) {
          QTreeWidget* items = TreeOf(d, IDC_DESCRIPTION_TREE);
          ClickTreeItem(items, items->topLevelItem(0));
@@ -558,7 +555,7 @@ protected:
                 after = ReadBytes(YearFile());
             };
             if (!field.command) {
-                Command(window, kJanuaryButton);
+                Command(window, IDC_JANUARY);
                 commit(window);
                 return;
             }

@@ -2,6 +2,7 @@
 #include "core/XmlHelpers.h"
 #include "core/YearFile.h"
 #include "core/globals.h"
+#include "tests/ReadBytes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,14 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Saves on a disk that fills up half-way through the write.
 bool SaveOnAFullDisk(const IXMLDOMDocument& document, const fs::path& path)
@@ -83,8 +75,8 @@ TEST_P(XmlFiles, RoundTripKeepsEveryChildAtItsPositionAndSavesTheSameBytes)
     const IXMLDOMDocumentPtr reloaded = Load(first);
     EXPECT_EQ(Outline(reloaded), Outline(original));
     ASSERT_TRUE(reloaded->save(second.string().c_str()));
-    EXPECT_EQ(ReadFile(second), ReadFile(first));
-    EXPECT_EQ(ReadFile(first).find("\n"), std::string::npos) << "saved with indentation";
+    EXPECT_EQ(ReadBytes(second), ReadBytes(first));
+    EXPECT_EQ(ReadBytes(first).find("\n"), std::string::npos) << "saved with indentation";
 }
 
 INSTANTIATE_TEST_SUITE_P(TemplateAndExample, XmlFiles,
@@ -115,7 +107,7 @@ TEST(XmlLoad, BadFileGivesEmptyDocumentOneLineAndIsNotOverwritten)
     TempFolder folder;
     const fs::path broken = folder.path() / "broken.xml";
     std::ofstream(broken) << "<cofrin><register>";
-    const std::string before = ReadFile(broken);
+    const std::string before = ReadBytes(broken);
 
     testing::internal::CaptureStdout();
     const IXMLDOMDocumentPtr document = Load(broken);
@@ -127,7 +119,7 @@ TEST(XmlLoad, BadFileGivesEmptyDocumentOneLineAndIsNotOverwritten)
     EXPECT_FALSE(missing->GetDocumentElement());
     EXPECT_EQ(printed.rfind("Failed to load DOM from stocks.xml. ", 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2);
-    EXPECT_EQ(ReadFile(broken), before);
+    EXPECT_EQ(ReadBytes(broken), before);
 }
 
 TEST(XmlLoad, AParseErrorSaysWhereTheTextStopsBeingXml)
@@ -179,7 +171,7 @@ TEST_P(XmlFileText, IsReadOnlyWhenWellFormed)
     EXPECT_EQ(BstrToAnsi(document.GetParseErrorReason()), c.reason);
     EXPECT_EQ(document.GetParseErrorOffset(), c.offset);
     EXPECT_EQ(bool(document.GetDocumentElement()), *c.reason == '\0');
-    EXPECT_EQ(ReadFile(file), c.bytes);
+    EXPECT_EQ(ReadBytes(file), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,7 +206,7 @@ TEST(XmlSave, FailedSaveReportsAndLeavesTheOldFileWhole)
 
     EXPECT_FALSE(SaveOnAFullDisk(*year, target));
     EXPECT_EQ(WideToUtf8(year->GetSaveErrorReason()), "cannot write the file: File too large");
-    EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
+    EXPECT_EQ(ReadBytes(target), "<cofrin>old</cofrin>");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
     EXPECT_TRUE(year->save(target.string().c_str()));
@@ -256,7 +248,7 @@ TEST(XmlSave, ASaveOfTheBytesTheFileHoldsLeavesTheFileAlone)
          true, false},
         {"a file written by someone else",
          [](IXMLDOMDocument&, const fs::path& file) {
-             std::string bytes = ReadFile(file);
+             std::string bytes = ReadBytes(file);
              bytes.replace(bytes.find("Weekly"), 6, "Weakly");
              std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
          },
@@ -271,17 +263,17 @@ TEST(XmlSave, ASaveOfTheBytesTheFileHoldsLeavesTheFileAlone)
         ASSERT_TRUE(year.load(file.string().c_str()));
         EXPECT_TRUE(year.IsSavedIn(file.string().c_str())) << c.name << ": a file holds what was read from it";
         ASSERT_TRUE(year.save(file.string().c_str()));
-        const std::string first = ReadFile(file);
+        const std::string first = ReadBytes(file);
         c.between(year, file);
         EXPECT_EQ(year.IsSavedIn(file.string().c_str()), c.holds) << c.name;
         const long writes = DocumentSavesWritten();
         ASSERT_TRUE(year.save(file.string().c_str())) << c.name;
         EXPECT_EQ(DocumentSavesWritten() - writes, c.writes ? 1 : 0) << c.name;
-        EXPECT_EQ(ReadFile(file), WideToUtf8(year.GetXml())) << c.name;
+        EXPECT_EQ(ReadBytes(file), WideToUtf8(year.GetXml())) << c.name;
         EXPECT_TRUE(year.IsSavedIn(file.string().c_str())) << c.name;
         EXPECT_FALSE(year.IsSavedIn((folder.path() / "other.xml").string().c_str())) << c.name;
         if (!c.writes) {
-            EXPECT_EQ(ReadFile(file), first) << c.name;
+            EXPECT_EQ(ReadBytes(file), first) << c.name;
         }
     }
 }
@@ -468,8 +460,8 @@ TEST(InterruptedSaves, AKilledSaveLeavesAFileThatIsRemovedAndItsNeighboursStay)
         EXPECT_EQ(IsInterruptedSaveName(name), name != "cofrin2025.xml" && name != "notes.txt") << name;
     }
     EXPECT_EQ(RemoveInterruptedSaves(folder.path().string()), 1);
-    EXPECT_EQ(ReadFile(target), "<cofrin>old</cofrin>");
-    EXPECT_EQ(ReadFile(folder.path() / "notes.txt"), "mine");
+    EXPECT_EQ(ReadBytes(target), "<cofrin>old</cofrin>");
+    EXPECT_EQ(ReadBytes(folder.path() / "notes.txt"), "mine");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
@@ -498,9 +490,12 @@ TEST(InsertRegisterColumn, InsertsAtTwelveAndKeepsPositionsConsecutive)
 }
 
 struct ColumnDeletion {
+    const char* name;
     const char* key;
     std::vector<std::string> balanceKeys; // the columns from position 12 on, afterwards
 };
+
+std::ostream& operator<<(std::ostream& out, const ColumnDeletion& c) { return out << c.name; }
 
 class DeleteRegisterColumnCase : public ::testing::TestWithParam<ColumnDeletion> {};
 
@@ -522,9 +517,12 @@ TEST_P(DeleteRegisterColumnCase, RemovesTheKeyedColumnAndClosesTheGap)
 INSTANTIATE_TEST_SUITE_P(
     Keys, DeleteRegisterColumnCase,
     ::testing::Values(
-        ColumnDeletion{"SAVINGS BANK", {"Visa", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
-        ColumnDeletion{"Visa", {"SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
-        ColumnDeletion{"VISA", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate",
-                                "Typeofentry"}},
-        ColumnDeletion{"' or '1'='1", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info",
-                                       "Accumulate", "Typeofentry"}}));
+        ColumnDeletion{"SavingsBank", "SAVINGS BANK",
+                       {"Visa", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
+        ColumnDeletion{"Visa", "Visa",
+                       {"SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG", "Info", "Accumulate", "Typeofentry"}},
+        ColumnDeletion{"KeyOfAnotherCase", "VISA", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK", "CHECKING REG",
+                                                    "Info", "Accumulate", "Typeofentry"}},
+        ColumnDeletion{"QuoteInTheKey", "' or '1'='1", {"Visa", "SAVINGS BANK", "CHECKING PENDING", "CHECKING BANK",
+                                                        "CHECKING REG", "Info", "Accumulate", "Typeofentry"}}),
+    [](const ::testing::TestParamInfo<ColumnDeletion>& info) { return std::string(info.param.name); });

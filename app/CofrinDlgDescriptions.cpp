@@ -1,6 +1,6 @@
 // Manage > Description and the description button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "records/DescriptionDlg.h"
 

@@ -1,6 +1,6 @@
 // Manage > Income and the income button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/RuntimeError.h"
 

@@ -1,6 +1,6 @@
 // Manage > Credit Card and the card button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/RuntimeError.h"
 #include "core/globals.h"

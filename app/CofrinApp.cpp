@@ -1,8 +1,8 @@
 #include "CofrinApp.h"
 
+#include "app/CofrinDlg.h"
 #include "core/DataFolder.h"
 #include "core/globals.h"
-#include "core/ui/CofrinDlg.h"
 #include "platform/FileLock.h"
 #include "platform/MessageBox.h"
 #include "platform/Wnd.h"

@@ -1,6 +1,6 @@
 // Manage > Receivables and the receivables button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "records/ReceivablesDlg.h"
 

@@ -1,6 +1,6 @@
 // Manage > Bank or Institution and the bank button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "records/Bankdlg.h"
 

@@ -1,6 +1,6 @@
 // Tools > Recurring expenses, the Reports items and Tools > Make next year.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/RuntimeError.h"
 #include "reports/NextyearDlg.h"

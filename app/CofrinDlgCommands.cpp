@@ -1,14 +1,13 @@
 // The main window's commands: month buttons, Enter, exit with its backup copies, help and the
 // data-file commands.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
+#include "app/MonthButtons.h"
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
-#include "core/ui/MonthButtons.h"
-#include "core/ui/resource.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"

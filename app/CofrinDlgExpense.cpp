@@ -1,6 +1,6 @@
 // Manage > Expense and the expense button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/RuntimeError.h"
 #include "platform/MessageBox.h"

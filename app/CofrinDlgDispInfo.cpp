@@ -1,6 +1,6 @@
 // The register's cell texts and colours, answered from the grid when the list paints a cell.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/ChildText.h"
 #include "core/RuntimeError.h"

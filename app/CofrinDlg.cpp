@@ -1,13 +1,12 @@
 // The main window: its controls, its message map and its initialisation.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
+#include "app/MonthButtons.h"
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
 #include "core/RuntimeError.h"
 #include "core/globals.h"
-#include "core/ui/MonthButtons.h"
-#include "core/ui/resource.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
 #include "platform/Shell.h"
@@ -25,48 +24,43 @@ struct PictureButton {
 
 // In the order of m_pictureButtons.
 constexpr PictureButton kPictureButtons[] = {
-    {1218, "res/refresh.bmp", 103},      {1220, "res/update.bmp", 104},      {1222, "res/dollarsignred.bmp", 105},
-    {1224, "res/Piggy Bank.bmp", 111},   {1223, "res/receivable.bmp", 106}, {1221, "res/bank.bmp", 107},
-    {1227, "res/Credit Card.bmp", 108},  {1229, "res/cat.bmp", 110},        {1228, "res/desc.bmp", 109},
+    {IDC_REFRESH, "res/refresh.bmp", IDS_REFRESH_TIP},
+    {IDC_UPDATE, "res/update.bmp", IDS_UPDATE_TIP},
+    {IDC_EXPENSE_BUTTON, "res/dollarsignred.bmp", IDS_EXPENSE_TIP},
+    {IDC_INCOME_BUTTON, "res/Piggy Bank.bmp", IDS_INCOME_TIP},
+    {IDC_RECEIVABLE_BUTTON, "res/receivable.bmp", IDS_RECEIVABLE_TIP},
+    {IDC_BANK_BUTTON, "res/bank.bmp", IDS_BANK_TIP},
+    {IDC_CREDITCARD_BUTTON, "res/Credit Card.bmp", IDS_CREDITCARD_TIP},
+    {IDC_CATEGORY_BUTTON, "res/cat.bmp", IDS_CATEGORY_TIP},
+    {IDC_DESCRIPTION_BUTTON, "res/desc.bmp", IDS_DESCRIPTION_TIP},
 };
 
-constexpr int kRegisterList = 1000;
-constexpr int kCellEditor = 1004;
-constexpr int kHiddenRefreshButton = 1056;
-constexpr UINT kCommandExit = 32812;
-constexpr UINT kCommandRefresh = 32873;
-constexpr UINT kCommandUpdateAllMonths = 32842;
-constexpr UINT kCommandHelp = 57668;
-constexpr UINT kCommandDisplayDataFile = 32886;
-constexpr UINT kCommandSaveDataFile = 32878;
+// The customers' menu items are made at run time, one id each from the first on.
 constexpr UINT kFirstCustomerCommand = 2000;
-constexpr UINT kCommandManageDescription = 32906;
-constexpr int kDescriptionButton = 1228;
-constexpr UINT kCommandManageReceivables = 32915;
-constexpr int kReceivablesButton = 1223;
+constexpr UINT kLastCustomerCommand = 3000;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
-    ON_COMMAND(kCommandExit, &CCofrinDlg::OnBnClickedCancel)
+    ON_COMMAND(ID_FILE_EXIT, &CCofrinDlg::OnBnClickedCancel)
     ON_BN_CLICKED(IDCANCEL, &CCofrinDlg::OnBnClickedCancel)
     ON_BN_CLICKED(IDOK, &CCofrinDlg::OnBnClickedOk)
-    ON_COMMAND(kCommandRefresh, &CCofrinDlg::OnToolsRefresh)
+    ON_COMMAND(ID_TOOLS_REFRESH, &CCofrinDlg::OnToolsRefresh)
     ON_BN_CLICKED(IDC_REFRESH, &CCofrinDlg::OnBnClickedRefresh)
-    ON_BN_CLICKED(kHiddenRefreshButton, &CCofrinDlg::OnBnClickedRefresh)
+    ON_BN_CLICKED(IDC_HIDDEN_REFRESH, &CCofrinDlg::OnBnClickedRefresh)
     ON_BN_CLICKED(IDC_UPDATE, &CCofrinDlg::OnToolsUpdate)
-    ON_COMMAND(kCommandUpdateAllMonths, &CCofrinDlg::OnToolsUpdateallmonths)
-    ON_COMMAND_RANGE(32828, 32834, &CCofrinDlg::OnYearsSelect)
-    ON_COMMAND_RANGE(32844, 32844, &CCofrinDlg::OnYearsSelect)
-    ON_COMMAND_RANGE(32879, 32879, &CCofrinDlg::OnYearsSelect)
-    ON_COMMAND(kCommandHelp, &CCofrinDlg::OnHelp)
-    ON_COMMAND(kCommandDisplayDataFile, &CCofrinDlg::OnDataDisplaydatafile)
-    ON_COMMAND(kCommandSaveDataFile, &CCofrinDlg::OnDataSavedatafile)
-    ON_COMMAND_RANGE(1160, 1215, &CCofrinDlg::OnMonthButton)
-    ON_COMMAND_RANGE(kFirstCustomerCommand, 3000, &CCofrinDlg::OnCustomerMenu)
-    ON_NOTIFY(LVN_GETDISPINFO, kRegisterList, &CCofrinDlg::GetDispInfo)
-    ON_COMMAND(kCommandManageDescription, &CCofrinDlg::OnManageDescription)
-    ON_BN_CLICKED(kDescriptionButton, &CCofrinDlg::OnManageDescription)
+    ON_COMMAND(ID_TOOLS_UPDATEALLMONTHS, &CCofrinDlg::OnToolsUpdateallmonths)
+    ON_COMMAND_RANGE(ID_YEARS_2023, ID_YEARS_2030, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND_RANGE(ID_YEARS_2029, ID_YEARS_2029, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND_RANGE(ID_YEARS_2022, ID_YEARS_2022, &CCofrinDlg::OnYearsSelect)
+    ON_COMMAND(ID_HELP, &CCofrinDlg::OnHelp)
+    ON_COMMAND(ID_DATA_DISPLAYDATAFILE, &CCofrinDlg::OnDataDisplaydatafile)
+    ON_COMMAND(ID_DATA_SAVEDATAFILE, &CCofrinDlg::OnDataSavedatafile)
+    ON_COMMAND_RANGE(IDC_JANUARY, IDC_DECEMBER, &CCofrinDlg::OnMonthButton)
+    ON_COMMAND_RANGE(kFirstCustomerCommand, kLastCustomerCommand, &CCofrinDlg::OnCustomerMenu)
+    ON_NOTIFY(LVN_GETDISPINFO, IDC_REGISTER_LIST, &CCofrinDlg::GetDispInfo)
+    ON_COMMAND(ID_MANAGE_DESCRIPTION, &CCofrinDlg::OnManageDescription)
+    ON_BN_CLICKED(IDC_DESCRIPTION_BUTTON, &CCofrinDlg::OnManageDescription)
     ON_COMMAND(ID_MANAGE_INCOME, &CCofrinDlg::editIncome)
     ON_BN_CLICKED(IDC_INCOME_BUTTON, &CCofrinDlg::editIncome)
     ON_COMMAND(ID_MANAGE_CATEGORY, &CCofrinDlg::OnManageCategory)
@@ -78,8 +72,8 @@ BEGIN_MESSAGE_MAP(CCofrinDlg, CDialog)
     ON_COMMAND(ID_REPORTS_MONTHLYRECEIVABLE, &CCofrinDlg::OnReportsMonthlyreceivable)
     ON_COMMAND(ID_REPORTS_RECEIVABLEYEARTODATETOTALS, &CCofrinDlg::OnReportsReceivableyeartodatetotals)
     ON_COMMAND(ID_TOOLS_MAKENEXTYEAR, &CCofrinDlg::OnToolsMakenextyear)
-    ON_COMMAND(kCommandManageReceivables, &CCofrinDlg::OnManageReceivables)
-    ON_BN_CLICKED(kReceivablesButton, &CCofrinDlg::OnManageReceivables)
+    ON_COMMAND(ID_MANAGE_RECEIVABLES, &CCofrinDlg::OnManageReceivables)
+    ON_BN_CLICKED(IDC_RECEIVABLE_BUTTON, &CCofrinDlg::OnManageReceivables)
     ON_COMMAND(ID_MANAGE_EXPENSE, &CCofrinDlg::editExpense)
     ON_BN_CLICKED(IDC_EXPENSE_BUTTON, &CCofrinDlg::editExpense)
     ON_COMMAND(ID_MANAGE_BANK, &CCofrinDlg::OnManageBank)
@@ -93,8 +87,8 @@ CCofrinDlg::CCofrinDlg(CWnd* pParent) : CDialog(IDD, pParent) { m_list.EnableReg
 void CCofrinDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kCellEditor, m_edit);
-    DDX_Control(pDX, kRegisterList, m_list);
+    DDX_Control(pDX, IDC_CELL_EDITOR, m_edit);
+    DDX_Control(pDX, IDC_REGISTER_LIST, m_list);
     for (size_t i = 0; i < m_monthButtons.size(); ++i) DDX_Control(pDX, kMonthButtonIds[i], m_monthButtons[i]);
     for (size_t i = 0; i < m_pictureButtons.size(); ++i) DDX_Control(pDX, kPictureButtons[i].id, m_pictureButtons[i]);
 }
@@ -131,7 +125,7 @@ BOOL CCofrinDlg::OnInitDialog()
         CheckGoogleDriveBackupFolder();
 
         initcolumns();
-        m_list.m_row = 666;
+        m_list.m_row = CListCtrlEx::kNoRowPicked;
         m_list.m_bEditorOpen = FALSE;
         m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_UNDERLINECOLD);
         m_registerFont.CreatePointFont(90, "Courier New");

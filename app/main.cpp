@@ -1,6 +1,6 @@
 // Starts cofrin in the folder that holds its installation files (res/ and the help document).
 
-#include "core/CofrinApp.h"
+#include "app/CofrinApp.h"
 #include "platform/Resources.h"
 
 #include "platform/Application.h"

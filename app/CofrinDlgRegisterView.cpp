@@ -1,7 +1,7 @@
 // The register of the displayed month in the main window: columns from the data file, one
 // row per line, and its redisplay on a month change, a refresh or an update.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/Conversions.h"
 #include "core/RuntimeError.h"

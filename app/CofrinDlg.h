@@ -11,6 +11,7 @@
 #include "records/IncomeDlg.h"
 #include "register/ListCtrlEx.h"
 #include "reports/RecurringDlg.h"
+#include "res/ResourceIds.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ inline constexpr const char* kGoogleDriveBackupFolder = "g:\\My Drive\\cofrin\\b
 
 class CCofrinDlg : public CDialog {
 public:
-    enum { IDD = 102 };
+    enum { IDD = IDD_COFRIN };
 
     explicit CCofrinDlg(CWnd* pParent = nullptr);
 

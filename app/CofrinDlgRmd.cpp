@@ -1,6 +1,6 @@
 // Manage > RMD of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "records/RmdDlg.h"
 

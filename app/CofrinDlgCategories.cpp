@@ -1,6 +1,6 @@
 // Manage > Category and the category button of the main window.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "records/CategoryDlg.h"
 

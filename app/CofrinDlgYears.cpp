@@ -1,6 +1,6 @@
 // Choosing the year's data file: at start-up from the master file, and from the Years menu.
 
-#include "core/ui/CofrinDlg.h"
+#include "app/CofrinDlg.h"
 
 #include "core/Conversions.h"
 #include "core/DataFolder.h"
@@ -238,8 +238,9 @@ void CCofrinDlg::OnYearsSelect(UINT id)
     static const struct {
         UINT command;
         const char* year;
-    } years[] = {{32879, "2022"}, {32828, "2023"}, {32829, "2024"}, {32830, "2025"}, {32831, "2026"},
-                 {32832, "2027"}, {32833, "2028"}, {32844, "2029"}, {32834, "2030"}};
+    } years[] = {{ID_YEARS_2022, "2022"}, {ID_YEARS_2023, "2023"}, {ID_YEARS_2024, "2024"},
+                 {ID_YEARS_2025, "2025"}, {ID_YEARS_2026, "2026"}, {ID_YEARS_2027, "2027"},
+                 {ID_YEARS_2028, "2028"}, {ID_YEARS_2029, "2029"}, {ID_YEARS_2030, "2030"}};
     for (const auto& entry : years) {
         if (entry.command == id) processprevyearrequest(entry.year);
     }
