@@ -75,7 +75,7 @@ public:
     bool OpenWithAssociatedProgram(const CString& path) override
     {
         opened.push_back(path);
-        return true;
+        return desktopOpensFiles;
     }
 
     std::vector<MountedVolume> MountedVolumes() override { return volumes; }
@@ -126,6 +126,8 @@ public:
 
     // Answers every box as Enter does, with its default button, instead of from the script.
     bool pressEnterAtEveryBox = false;
+    // Whether the desktop has a program for the files handed to it.
+    bool desktopOpensFiles = true;
     CalendarDate today{2025, 3, 5};
     std::map<int, CString> folders;
     std::deque<int> answers;
