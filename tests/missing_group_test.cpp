@@ -29,12 +29,11 @@ protected:
     {
         MainWindowTest::SetUp();
         InstallYear("2025", "cofrin2025.xml");
-        IXMLDOMDocument year;
-        ASSERT_TRUE(year.load(YearFile().string().c_str()));
-        IXMLDOMNodePtr group = year.selectSingleNode(GetParam().group);
-        ASSERT_TRUE(group);
-        group->GetParentNode()->removeChild(group);
-        ASSERT_TRUE(year.save(YearFile().string().c_str()));
+        EditFile(YearFile(), [](IXMLDOMDocument& year) {
+            IXMLDOMNodePtr group = year.selectSingleNode(GetParam().group);
+            ASSERT_TRUE(group);
+            group->GetParentNode()->removeChild(group);
+        });
         seam.Answer(IDOK); // no Google Drive
     }
 
