@@ -5,6 +5,7 @@
 
 #include "app/MonthButtons.h"
 #include "core/Conversions.h"
+#include "core/OpenFile.h"
 #include "core/RuntimeError.h"
 #include "core/YearSave.h"
 #include "core/globals.h"
@@ -108,7 +109,7 @@ void CCofrinDlg::OnBnClickedCancel()
 
 void CCofrinDlg::OnHelp()
 {
-    if (ShellExecuteOpen("cofrin_help.pdf") == SE_ERR_FNF) AfxMessageBox("pdf not found");
+    if (OpenWithItsProgram("cofrin_help.pdf") == SE_ERR_FNF) AfxMessageBox("pdf not found");
 }
 
 void CCofrinDlg::OnDataDisplaydatafile()

@@ -5,6 +5,7 @@
 #include "Font.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
+#include "ToolkitEdge.h"
 
 #include <QInputEvent>
 #include <QKeyEvent>
@@ -12,8 +13,6 @@
 #include <QWidget>
 
 #include <clocale>
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -46,32 +45,32 @@ AfxApplication::AfxApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool AfxApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        const ActionScope action;
-        if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
-        auto* widget = static_cast<QWidget*>(receiver);
-        MSG msg;
-        const bool translated = TranslateEvent(widget, event, msg);
-        if (translated && event->spontaneous() && IsInputMessage(msg.message)) {
-            SetCurrentInputModifiers(static_cast<const QInputEvent*>(event)->modifiers().toInt());
-            const WPARAM key = msg.wParam;
-            if (WalkPreTranslateTree(msg)) return true;
-            // A key that PreTranslateMessage turned into another reaches the widget as that key.
-            if (IsKeyMessage(msg.message) && msg.wParam != key) {
-                const auto& original = static_cast<const QKeyEvent&>(*event);
-                QKeyEvent rewritten(original.type(), ToolkitKey(static_cast<UINT>(msg.wParam)), original.modifiers());
-                return QApplication::notify(receiver, &rewritten);
-            }
+    bool result = false;
+    AtToolkitEdge([&] { result = Deliver(receiver, event); });
+    return result;
+}
+
+bool AfxApplication::Deliver(QObject* receiver, QEvent* event)
+{
+    const ActionScope action;
+    if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    auto* widget = static_cast<QWidget*>(receiver);
+    MSG msg;
+    const bool translated = TranslateEvent(widget, event, msg);
+    if (translated && event->spontaneous() && IsInputMessage(msg.message)) {
+        SetCurrentInputModifiers(static_cast<const QInputEvent*>(event)->modifiers().toInt());
+        const WPARAM key = msg.wParam;
+        if (WalkPreTranslateTree(msg)) return true;
+        // A key that PreTranslateMessage turned into another reaches the widget as that key.
+        if (IsKeyMessage(msg.message) && msg.wParam != key) {
+            const auto& original = static_cast<const QKeyEvent&>(*event);
+            QKeyEvent rewritten(original.type(), ToolkitKey(static_cast<UINT>(msg.wParam)), original.modifiers());
+            return QApplication::notify(receiver, &rewritten);
         }
-        const QPointer<QWidget> window(msg.hwnd);
-        const bool result = QApplication::notify(receiver, event);
-        if (translated && window && IsHookMessage(msg.message))
-            RunCallWndProcRetHooks(msg.hwnd, msg.message, msg.wParam, msg.lParam, 0);
-        return result;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "cofrin: an event ended in an error: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "cofrin: an event ended in an unknown error\n");
     }
-    return false;
+    const QPointer<QWidget> window(msg.hwnd);
+    const bool result = QApplication::notify(receiver, event);
+    if (translated && window && IsHookMessage(msg.message))
+        RunCallWndProcRetHooks(msg.hwnd, msg.message, msg.wParam, msg.lParam, 0);
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "DialogControls.h"
+#include "ToolkitEdge.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -48,9 +49,9 @@ ComboWidget::ComboWidget(bool editable, bool sorted, QWidget* parent) : QComboBo
         // Enter nor leaving the field chooses the entry that the text names.
         edit->setCompleter(nullptr);
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
-        connect(edit, &QLineEdit::textEdited, this, [this] { SendCommandToParent(this, CBN_EDITCHANGE); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { AtToolkitEdge([this] { SendCommandToParent(this, CBN_EDITCHANGE); }); });
     }
-    connect(this, &QComboBox::activated, this, [this] { SendCommandToParent(this, CBN_SELCHANGE); });
+    connect(this, &QComboBox::activated, this, [this] { AtToolkitEdge([this] { SendCommandToParent(this, CBN_SELCHANGE); }); });
 }
 
 int ComboWidget::ClosedHeight() const

@@ -10,11 +10,13 @@
 #include "MessageQueue.h"
 #include "Resources.h"
 #include "Seam.h"
+#include "ToolkitEdge.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,14 +37,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) PressDefaultButton();
-        else if (event->key() == Qt::Key_Escape) Command(IDCANCEL);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) AtToolkitEdge([this] { PressDefaultButton(); });
+        else if (event->key() == Qt::Key_Escape) AtToolkitEdge([this] { Command(IDCANCEL); });
         else QDialog::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        Command(IDCANCEL);
+        AtToolkitEdge([this] { Command(IDCANCEL); });
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -142,7 +144,15 @@ BOOL CDialog::CreateForModalRun()
 int CDialog::RunModalLoop()
 {
     auto* widget = dynamic_cast<QDialog*>(m_hWnd);
-    if (widget && !m_bEnded) widget->exec();
+    if (!widget || m_bEnded) return m_nResult;
+    // The main window has no opener to hand an error to: it keeps running.
+    if (this == AfxGetMainWnd()) {
+        widget->exec();
+        return m_nResult;
+    }
+    const ErrorTakingRun run([this] { EndDialog(IDCANCEL); });
+    widget->exec();
+    m_runError = run.Taken();
     return m_nResult;
 }
 
@@ -154,7 +164,11 @@ void CDialog::MapDialogRect(LPRECT rect) const
     rect->bottom = DialogUnitsToPixelsY(rect->bottom);
 }
 
-void CDialog::EndModalRun() { DestroyWindow(); }
+void CDialog::EndModalRun()
+{
+    DestroyWindow();
+    if (const std::exception_ptr error = std::exchange(m_runError, nullptr)) std::rethrow_exception(error);
+}
 
 void CDialog::EndDialog(int result)
 {

@@ -19,6 +19,7 @@
 
 #include "Wnd.h"
 
+#include <exception>
 #include <initializer_list>
 
 class CDataExchange {
@@ -51,7 +52,8 @@ public:
 
     // The steps of a modal run, for the user seam: build the window with its controls and run
     // OnInitDialog; then wait for the end; then take the window down. An exception leaving
-    // OnInitDialog takes the window down and goes on to the caller of DoModal.
+    // OnInitDialog takes the window down and goes on to the caller of DoModal; so does one that
+    // ended a handler inside the run, once the window is down.
     BOOL CreateForModalRun();
     int RunModalLoop();
     void EndModalRun();
@@ -73,6 +75,7 @@ protected:
 private:
     BOOL m_bEnded = FALSE;
     int m_nResult = 0;
+    std::exception_ptr m_runError;
 };
 
 class CDialogEx : public CDialog {

@@ -5,6 +5,7 @@
 #include "Font.h"
 #include "ListView.h"
 #include "TreeCtrl.h"
+#include "ToolkitEdge.h"
 #include "Wnd.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ void SendCommandToParent(QWidget* control, UINT code)
 
 void ReportEditChanges(QLineEdit* edit)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { SendCommandToParent(edit, EN_CHANGE); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { AtToolkitEdge([edit] { SendCommandToParent(edit, EN_CHANGE); }); });
 }
 
 QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
@@ -35,11 +36,11 @@ QWidget* CreateTemplateControl(const ControlTemplate& control, QWidget* dialog)
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
         button->setDefault(control.HasStyle("BS_DEFPUSHBUTTON"));
-        QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommandToParent(button, BN_CLICKED); });
+        QObject::connect(button, &QPushButton::clicked, button, [button] { AtToolkitEdge([button] { SendCommandToParent(button, BN_CLICKED); }); });
         widget = button;
     } else if (control.kind == "checkbox") {
         auto* box = new QCheckBox(text, dialog);
-        QObject::connect(box, &QCheckBox::clicked, box, [box] { SendCommandToParent(box, BN_CLICKED); });
+        QObject::connect(box, &QCheckBox::clicked, box, [box] { AtToolkitEdge([box] { SendCommandToParent(box, BN_CLICKED); }); });
         widget = box;
     } else if (control.kind == "edit") {
         auto* edit = new QLineEdit(text, dialog);

@@ -1,6 +1,7 @@
 #include "ListView.h"
 
 #include "ListCtrl.h"
+#include "ToolkitEdge.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -199,10 +200,12 @@ ListView::ListView(QWidget* parent) : QTableView(parent), m_model(*this), m_dele
     setTabKeyNavigation(false);
     ApplyExtendedStyle();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        NMLISTVIEW click;
-        click.hdr.code = LVN_COLUMNCLICK;
-        click.iSubItem = section;
-        SendNotifyToParent(this, click.hdr);
+        AtToolkitEdge([this, section] {
+            NMLISTVIEW click;
+            click.hdr.code = LVN_COLUMNCLICK;
+            click.iSubItem = section;
+            SendNotifyToParent(this, click.hdr);
+        });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "Resources.h"
+#include "ToolkitEdge.h"
 
 #include <QAction>
 #include <QEvent>
@@ -67,7 +68,9 @@ void AddCommand(HMENU menu, QAction* action, UINT id)
 {
     action->setProperty(kCommandId, id);
     QObject::connect(action, &QAction::triggered, menu, [menu, id] {
-        if (QWidget* target = CommandTarget(menu)) SendMessage(target, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        AtToolkitEdge([menu, id] {
+            if (QWidget* target = CommandTarget(menu)) SendMessage(target, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        });
     });
 }
 

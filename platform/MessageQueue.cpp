@@ -1,14 +1,13 @@
 #include "MessageQueue.h"
 
+#include "ToolkitEdge.h"
 #include "Wnd.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdio>
 #include <deque>
-#include <exception>
 
 namespace {
 
@@ -50,14 +49,12 @@ void Deliver(const PostedMessage& posted)
     MSG msg{posted.target.data(), posted.message, posted.wParam, posted.lParam, POINT{}};
     const unsigned savedModifiers = g_inputModifiers;
     g_inputModifiers = posted.modifiers;
-    try {
+    AtToolkitEdge([&msg] {
         if (!WalkPreTranslateTree(msg)) {
             if (CWnd* window = CWnd::FromHandle(msg.hwnd))
                 DispatchToWindow(*window, msg.message, msg.wParam, msg.lParam, false);
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "cofrin: a posted message ended in an error: %s\n", error.what());
-    }
+    });
     g_inputModifiers = savedModifiers;
 }
 

@@ -5,6 +5,7 @@
 #include "EventTranslation.h"
 #include "Hooks.h"
 #include "MessageQueue.h"
+#include "ToolkitEdge.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -77,7 +78,7 @@ protected:
         CWnd* window = WindowOfWidget(msg.hwnd);
         if (!window) return false;
         bool passed = false;
-        DispatchToWindow(*window, msg.message, msg.wParam, msg.lParam, true, &passed);
+        AtToolkitEdge([&] { DispatchToWindow(*window, msg.message, msg.wParam, msg.lParam, true, &passed); });
         return !passed;
     }
 

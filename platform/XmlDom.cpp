@@ -332,8 +332,14 @@ BSTR IXMLDOMNodePtr::GetText() const
     return Utf8ToWide(text);
 }
 
+void IXMLDOMNodePtr::RequireNode() const
+{
+    if (m_node.empty()) throw XmlNullNodeError();
+}
+
 void IXMLDOMNodePtr::PutText(const BSTR& text)
 {
+    RequireNode();
     m_document->Changed();
     const std::string value = WideToUtf8(text);
     if (IsTextNode()) {
@@ -453,6 +459,7 @@ BSTR IXMLDOMNodePtr::GetAttribute(const BSTR& name) const
 
 void IXMLDOMNodePtr::SetAttribute(const BSTR& name, const BSTR& value)
 {
+    RequireNode();
     const std::string key = WideToUtf8(name);
     m_document->Changed();
     pugi::xml_attribute attribute = m_node.attribute(key.c_str());
@@ -462,6 +469,7 @@ void IXMLDOMNodePtr::SetAttribute(const BSTR& name, const BSTR& value)
 
 IXMLDOMNodePtr IXMLDOMNodePtr::cloneNode(bool deep) const
 {
+    RequireNode();
     pugi::xml_node holder = m_document->Holder();
     if (deep) return Wrap(holder.append_copy(m_node));
     pugi::xml_node copy = holder.append_child(m_node.type());
@@ -473,6 +481,7 @@ IXMLDOMNodePtr IXMLDOMNodePtr::cloneNode(bool deep) const
 
 IXMLDOMNodePtr IXMLDOMNodePtr::Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference)
 {
+    RequireNode();
     if (!child) return nullptr;
     m_document->Changed();
     if (child.m_document == m_document) {
@@ -492,6 +501,7 @@ IXMLDOMNodePtr IXMLDOMNodePtr::insertBefore(const IXMLDOMNodePtr& child, const I
 
 IXMLDOMNodePtr IXMLDOMNodePtr::removeChild(const IXMLDOMNodePtr& child)
 {
+    RequireNode();
     if (!child || child.m_node.parent() != m_node) return nullptr;
     m_document->Changed();
     m_document->Holder().append_move(child.m_node);

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 struct XmlDocumentData;
@@ -24,6 +25,13 @@ struct XPathVar {
 using XPathVars = std::initializer_list<XPathVar>;
 
 class IXMLDOMNodeList;
+
+// A change asked of a null node, such as a group the file does not hold: the handler that asked
+// reports it as any failed step, and the document stays as it was.
+class XmlNullNodeError : public std::logic_error {
+public:
+    XmlNullNodeError() : std::logic_error("a null XML node cannot be changed") {}
+};
 
 class IXMLDOMNodePtr {
 public:
@@ -41,6 +49,8 @@ public:
 
     // The text of a text node, or of every text below an element, joined in document order.
     BSTR GetText() const;
+    // The methods that change or copy a node throw XmlNullNodeError on a null one.
+
     // On an element, replaces every child with one text node; on a text node, sets its value.
     void PutText(const BSTR& text);
     BSTR GetNodeName() const;
@@ -74,6 +84,7 @@ public:
 
 private:
     IXMLDOMNodePtr Wrap(pugi::xml_node node) const { return IXMLDOMNodePtr(m_document, node); }
+    void RequireNode() const;
     IXMLDOMNodePtr Adopt(const IXMLDOMNodePtr& child, pugi::xml_node reference);
 
     std::shared_ptr<XmlDocumentData> m_document;

@@ -1,12 +1,11 @@
 #include "reports/RecurringDlg.h"
 
 #include "core/Conversions.h"
+#include "core/OpenFile.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
 #include "reports/ReportColours.h"
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -179,7 +178,7 @@ void CRecurringDlg::OnBnClickedPrint()
     if (m_nReportType == kMonthlyExpenseReport) m_expenseCsv.Close();
     if (m_nReportType == kMonthlyReceivableReport) m_receivableCsv.Close();
     if (!m_strCsvFile.IsEmpty()) {
-        if (m_bCsvWritten) ShellExecuteOpen(CString(std::filesystem::absolute(m_strCsvFile.str()).string()));
+        if (m_bCsvWritten) OpenWithItsProgram(m_strCsvFile);
         else AfxMessageBox("could not write " + m_strCsvFile, MB_OK);
     }
     EndDialog(IDOK);

@@ -77,6 +77,15 @@ protected:
         RecordYear(year, fileName);
     }
 
+    // Changes a data file before the main window opens it.
+    static void EditFile(const fs::path& path, const std::function<void(IXMLDOMDocument&)>& edit)
+    {
+        IXMLDOMDocument file;
+        ASSERT_TRUE(file.load(path.string().c_str()));
+        edit(file);
+        ASSERT_TRUE(file.save(path.string().c_str()));
+    }
+
     void RecordYear(const char* year, const char* childZero)
     {
         IXMLDOMDocument master;

@@ -28,13 +28,7 @@ protected:
     fs::path CurrentFolder() const { return m_currentFolder.path(); }
 
     // Changes the year file before the main window opens it.
-    void EditYear(const std::function<void(IXMLDOMDocument&)>& edit)
-    {
-        IXMLDOMDocument year;
-        ASSERT_TRUE(year.load(YearFile().string().c_str()));
-        edit(year);
-        ASSERT_TRUE(year.save(YearFile().string().c_str()));
-    }
+    void EditYear(const std::function<void(IXMLDOMDocument&)>& edit) { EditFile(YearFile(), edit); }
 
     static void SetText(IXMLDOMDocument& year, const wchar_t* query, const wchar_t* text)
     {

@@ -1,15 +1,18 @@
 #pragma once
 // A user seam for tests: a fixed clock, folders of the test's choosing, and message boxes
 // answered from a script and recorded. A box the script did not expect fails the test.
-// Modal dialogs run with the next scripted action, which acts inside the dialog and ends it;
-// a dialog nobody scripted fails the test. While a box or a dialog is "shown" the pending
-// events are processed, as the modal loop of a real one would.
+// Modal dialogs run their real modal loop, in which the next scripted action acts and ends the
+// dialog; a dialog nobody scripted fails the test. While a box is "shown" the pending events
+// are processed, as the modal loop of a real one would.
 
+#include "platform/ActionEnd.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Seam.h"
+#include "platform/ToolkitEdge.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,7 @@ public:
     bool OpenWithAssociatedProgram(const CString& path) override
     {
         opened.push_back(path);
-        return true;
+        return desktopOpensFiles;
     }
 
     std::vector<MountedVolume> MountedVolumes() override { return volumes; }
@@ -84,19 +87,29 @@ public:
             ADD_FAILURE() << "unexpected modal dialog of template " << dialog.GetTemplateId();
             return IDCANCEL;
         }
-        const auto action = dialogActions.front();
+        auto action = std::move(dialogActions.front());
         dialogActions.pop_front();
         if (!dialog.CreateForModalRun()) {
             ADD_FAILURE() << "dialog template " << dialog.GetTemplateId() << " could not be built";
             return -1;
         }
-        RunModalLoopOnce();
-        if (!dialog.IsModalEnded()) action(dialog);
+        // The action is one more event of the dialog's own modal loop, after those its
+        // initialisation left: an error in it takes the road of an error in any handler.
         if (!dialog.IsModalEnded()) {
-            ADD_FAILURE() << "the script left dialog " << dialog.GetTemplateId() << " open";
-            dialog.EndDialog(IDCANCEL);
+            QMetaObject::invokeMethod(
+                dialog.m_hWnd,
+                [&dialog, action = std::move(action)] {
+                    // The script stands for the user's actions one after another, not for one event.
+                    const ActionLevel scripted;
+                    if (!dialog.IsModalEnded()) AtToolkitEdge([&] { action(dialog); });
+                    if (!dialog.IsModalEnded()) {
+                        ADD_FAILURE() << "the script left dialog " << dialog.GetTemplateId() << " open";
+                        dialog.EndDialog(IDCANCEL);
+                    }
+                },
+                Qt::QueuedConnection);
         }
-        const int result = dialog.GetModalResult();
+        const int result = dialog.RunModalLoop();
         dialog.EndModalRun();
         return result;
     }
@@ -113,6 +126,8 @@ public:
 
     // Answers every box as Enter does, with its default button, instead of from the script.
     bool pressEnterAtEveryBox = false;
+    // Whether the desktop has a program for the files handed to it.
+    bool desktopOpensFiles = true;
     CalendarDate today{2025, 3, 5};
     std::map<int, CString> folders;
     std::deque<int> answers;

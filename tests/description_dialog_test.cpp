@@ -20,11 +20,10 @@ protected:
     {
         MainWindowTest::SetUp();
         InstallYear("2025", "cofrin2025.xml");
-        IXMLDOMDocument year;
-        ASSERT_TRUE(year.load(YearFile().string().c_str()));
-        IXMLDOMNodePtr descriptions = year.selectSingleNode(L"//cofrin/descriptions");
-        descriptions->appendChild(descriptions->GetChild(0)->cloneNode(true));
-        ASSERT_TRUE(year.save(YearFile().string().c_str()));
+        EditFile(YearFile(), [](IXMLDOMDocument& year) {
+            IXMLDOMNodePtr descriptions = year.selectSingleNode(L"//cofrin/descriptions");
+            descriptions->appendChild(descriptions->GetChild(0)->cloneNode(true));
+        });
         seam.Answer(IDOK); // no Google Drive
     }
 

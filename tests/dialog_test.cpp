@@ -1,14 +1,17 @@
 // Modal dialogs: their end through buttons and keys, through the real seam and a scripted one.
 
 #include "ScriptedSeam.h"
+#include "core/RuntimeError.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -86,6 +89,75 @@ TEST_F(DialogTest, AnInitialisationThatThrowsShowsNothingAndTheDialogOpensAgain)
         EXPECT_EQ(dialog.initialisations, 2);
         EXPECT_EQ(dialog.m_hWnd, nullptr);
     }
+}
+
+class HandlerFailingDialog : public CDialog {
+public:
+    HandlerFailingDialog() : CDialog(kPlainDialog) {}
+
+protected:
+    void OnOK() override { throw std::invalid_argument("invalid stof argument"); }
+};
+
+// The opener of a dialog meets an error of the dialog's with its runtime-error notice.
+void OpenFailingDialog(HandlerFailingDialog& dialog)
+{
+    try {
+        dialog.DoModal();
+    } catch (...) {
+        ReportRuntimeError("OnOpenDialog");
+    }
+}
+
+struct FailingHandlerCase {
+    const char* name;
+    std::function<void(CDialog&)> act;
+};
+void PrintTo(const FailingHandlerCase& c, std::ostream* out) { *out << c.name; }
+
+class FailingHandlerTest : public DialogTest, public testing::WithParamInterface<FailingHandlerCase> {};
+
+TEST_P(FailingHandlerTest, EndsTheRunAndReachesTheOpenersNotice)
+{
+    ScriptedSeam seam;
+    seam.ActInNextDialog(GetParam().act);
+    seam.Answer(IDOK);
+    HandlerFailingDialog dialog;
+    OpenFailingDialog(dialog);
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].text, "runtime error in OnOpenDialog() ");
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FailingHandlerTest,
+    testing::Values(
+        FailingHandlerCase{"ClickOnOk",
+                           [](CDialog& shown) { QTest::mouseClick(shown.GetDlgItem(IDOK)->m_hWnd, Qt::LeftButton); }},
+        FailingHandlerCase{"EnterKey", [](CDialog& shown) { QTest::keyClick(shown.m_hWnd, Qt::Key_Return); }},
+        FailingHandlerCase{"CalledByTheScript", [](CDialog& shown) { shown.SendMessage(WM_COMMAND, IDOK, 0); }}),
+    [](const testing::TestParamInfo<FailingHandlerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, AFailingHandlerInARealRunReachesTheOpenersRealNotice)
+{
+    HandlerFailingDialog dialog;
+    QString notice;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(dialog.GetDlgItem(IDOK)->m_hWnd, Qt::LeftButton);
+        // The notice comes once the dialog's run has returned to its opener.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                notice = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog.EndDialog(IDCANCEL);
+            }
+        });
+    });
+    OpenFailingDialog(dialog);
+    EXPECT_EQ(notice, "runtime error in OnOpenDialog() ");
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
 TEST_F(DialogTest, ATemplateThatDoesNotExistRunsNothing)

@@ -110,14 +110,16 @@ TEST(PostedMessages, AFailingHandlerDoesNotStopTheOthers)
     EXPECT_EQ(window.delivered, 1);
 }
 
-TEST(PostedMessages, ToAWindowGoneMeanwhileAreDropped)
+TEST(PostedMessages, ToAWindowGoneMeanwhileAreDroppedAndTheOthersStillArrive)
 {
     ScriptedSeam seam;
+    PostingWindow survivor(seam);
     auto window = std::make_unique<PostingWindow>(seam);
     window->PostMessage(kDeliver);
+    survivor.PostMessage(kDeliver);
     window.reset();
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_EQ(survivor.delivered, 1);
 }
 
 } // namespace

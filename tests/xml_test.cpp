@@ -2,6 +2,7 @@
 #include "core/XmlHelpers.h"
 #include "core/YearFile.h"
 #include "core/globals.h"
+#include "tests/FullDisk.h"
 #include "tests/ReadBytes.h"
 #include "tests/TempFolder.h"
 
@@ -22,16 +23,8 @@ namespace {
 // Saves on a disk that fills up half-way through the write.
 bool SaveOnAFullDisk(const IXMLDOMDocument& document, const fs::path& path)
 {
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 512;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = document.save(path.string().c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    return written;
+    const FullDisk disk;
+    return document.save(path.string().c_str());
 }
 
 IXMLDOMDocumentPtr Load(const fs::path& path)
