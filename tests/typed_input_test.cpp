@@ -319,7 +319,7 @@ const TypedField kAmountFields[] = {
     {"RegisterAmount", kExampleYear, 0, "AMOUNT",
      [](CDialog& d, const CString& t) { EditRegisterCell(d, kRentRow, g_colAmount, t); },
      [](const IXMLDOMDocument& y) {
-         return TextOf(Child(y.selectSingleNode(L"//cofrin/register/month[@month='January']/item[@line='61']"), {2}));
+         return TextOf(Child(y.selectSingleNode(L"//cofrin/register/month[@month='January']/item[@line='61']"), {LineChild::kDebit}));
      },
      true, true},
     {"IncomeApply", kRecordsYear, ID_MANAGE_INCOME, "AMOUNT",
