@@ -114,7 +114,7 @@ void CCofrinDlg::OnHelp()
 
 void CCofrinDlg::OnDataDisplaydatafile()
 {
-    if (ShellExecuteOpen(g_strDataFilePath) == SE_ERR_FNF) AfxMessageBox("XML not found");
+    if (OpenWithItsProgram(g_strDataFilePath) == SE_ERR_FNF) AfxMessageBox("XML not found");
 }
 
 void CCofrinDlg::OnDataSavedatafile()

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 void LocateDataFolder()
 {
     g_strRootFolder = Seam().SpecialFolderPath(CSIDL_APPDATA);
@@ -13,6 +15,17 @@ void LocateDataFolder()
 
 CString DataFilePath(const CString& name) { return g_strDataFolder + name; }
 
+namespace {
+
+mode_t UserUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
 void InstallMissingDataFiles(const CString& installationFolder)
 {
     namespace fs = std::filesystem;
@@ -20,6 +33,9 @@ void InstallMissingDataFiles(const CString& installationFolder)
     fs::create_directories(DataFilePath("").str(), error);
     for (const char* name : {"cofrin.xml", "blank_cofrin.xml"}) {
         const fs::path target = DataFilePath(name).str();
-        if (!fs::exists(target, error)) fs::copy_file(fs::path(installationFolder.str()) / name, target, error);
+        if (fs::exists(target, error)) continue;
+        // A copy keeps the installation's permissions: the user's umask decides who reads their files.
+        if (fs::copy_file(fs::path(installationFolder.str()) / name, target, error))
+            fs::permissions(target, fs::perms(0666 & ~UserUmask()), error);
     }
 }

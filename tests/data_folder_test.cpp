@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 TEST(DataFolder, IsTheApplicationDataFolderFollowedByCofrin)
@@ -33,4 +35,22 @@ TEST(DataFolder, FirstUseInstallsMasterAndTemplateButNeverOverwrites)
     std::ofstream(home.path() / "cofrin" / "cofrin.xml") << "<cofrin>mine</cofrin>";
     InstallMissingDataFiles(COFRIN_RES);
     EXPECT_EQ(ReadBytes(home.path() / "cofrin" / "cofrin.xml"), "<cofrin>mine</cofrin>");
+}
+
+TEST(DataFolder, InstalledFilesFollowTheUmaskNotTheInstallation)
+{
+    for (const auto& [mask, mode] : {std::pair<mode_t, unsigned>{077, 0600}, {022, 0644}}) {
+        ScriptedSeam seam;
+        TempFolder home;
+        seam.folders[CSIDL_APPDATA] = home.path().string();
+        LocateDataFolder();
+        const mode_t before = ::umask(mask);
+        InstallMissingDataFiles(COFRIN_RES);
+        ::umask(before);
+        for (const char* name : {"cofrin.xml", "blank_cofrin.xml"}) {
+            struct stat status {};
+            ASSERT_EQ(::stat((home.path() / "cofrin" / name).c_str(), &status), 0) << name;
+            EXPECT_EQ(status.st_mode & 07777, mode) << name << " under umask " << std::oct << mask;
+        }
+    }
 }

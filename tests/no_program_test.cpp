@@ -1,5 +1,5 @@
-// Where the desktop has no program for a file, PRINT of a report and Help say so with the
-// file's full path.
+// Where the desktop has no program for a file, PRINT of a report, Help and Display data file
+// say so with the file's full path.
 
 #include "tests/ReportFixture.h"
 #include "res/ResourceIds.h"
@@ -37,6 +37,14 @@ TEST_F(NoProgramTest, HelpSaysSoWithTheHelpFilesPath)
     RunMainWindow([&](CCofrinDlg& window) { Command(window, ID_HELP); });
     EXPECT_EQ(seam.opened, std::vector<CString>{path});
     EXPECT_EQ(seam.boxes.back().text, "No program on this computer opens the file " + path);
+}
+
+TEST_F(NoProgramTest, DisplayDataFileSaysSoWithTheYearFilesPath)
+{
+    seam.Answer(IDOK);
+    RunMainWindow([&](CCofrinDlg& window) { Command(window, ID_DATA_DISPLAYDATAFILE); });
+    EXPECT_EQ(seam.opened, std::vector<CString>{g_strDataFilePath});
+    EXPECT_EQ(seam.boxes.back().text, "No program on this computer opens the file " + g_strDataFilePath);
 }
 
 } // namespace
