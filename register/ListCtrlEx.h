@@ -1,67 +1,28 @@
 #pragma once
-// The editable list of the register and of the reports: a record per row and per cell
-// (colours, in-place editor, a user value), each cell drawn in its own colours, an in-place
-// editor over a cell on a double click or Tab, closed when the editor hook reports the end
-// of the edit. The register engine's members live in the same class.
+// The editable list of the register: the coloured list with an in-place editor over a cell
+// on a double click or Tab, closed when the editor hook reports the end of the edit. The
+// register engine's members live in the same class.
 //
 // The register's own actions (the editor, the cell clicks and their pickers, the row pop-up,
-// the column-width dialog) are off until the list asks for them with EnableRegisterActions:
-// a report list shows texts and colours and nothing a click or a key does reaches the year.
+// the column-width dialog) are off until the list asks for them with EnableRegisterActions.
 // Every handler of such an action returns unhandled while they are off.
 
+#include "core/ui/ColourListCtrl.h"
 #include "core/ui/MsgHook.h"
-#include "core/ui/MyHeader.h"
-#include "platform/ListCtrl.h"
 #include "platform/Sync.h"
 #include "records/DescriptionDlg.h"
 #include "register/RegisterEngineTypes.h"
 
-#include <memory>
-#include <vector>
-
-struct EditorInfo {
-    CWnd* m_pWnd = nullptr;
-    BOOL m_bReadOnly = FALSE;
-};
-
-class CListCtrlEx : public CListCtrl {
+class CListCtrlEx : public CColourListCtrl {
 public:
-    struct CellInfo {
-        EditorInfo m_editor;
-        COLORREF m_clrBack = CLR_NONE;
-        COLORREF m_clrText = CLR_NONE;
-        DWORD_PTR m_dwData = 0;
-        int m_nColumn = 0;
-    };
-
-    struct ItemData {
-        EditorInfo m_editor;
-        std::vector<std::unique_ptr<CellInfo>> m_cells;
-        COLORREF m_clrBack = CLR_NONE;
-        COLORREF m_clrText = CLR_NONE;
-        DWORD_PTR m_dwData = 0;
-    };
-
     CListCtrlEx();
     ~CListCtrlEx() override;
 
     void EnableRegisterActions() { m_bRegisterActions = TRUE; }
 
-    // Row and cell records (rows and columns are 0-based list indexes).
+    // The in-place editor of every cell, and of the cells of one row.
     void SetDefaultEditor(CWnd* editor);
     void SetRowEditor(int row, CWnd* editor);
-    BOOL SetItemData(int row, DWORD_PTR value);
-    DWORD_PTR GetItemData(int row);
-    BOOL SetCellData(int row, int col, DWORD_PTR value);
-    void SetCellColors(int row, int col, COLORREF back, COLORREF text);
-    CellInfo* FindCellInfo(int row, int col) const;
-    int GetColumnCount() const;
-    int InsertItem(int row, LPCSTR text);
-    BOOL DeleteItemData(int row);
-    BOOL DeleteAllItemsData();
-    BOOL DeleteAllColumnInfo();
-    void DeleteAllItems();
-    BOOL Reset();
 
     // The in-place editor.
     BOOL ShowEditor(int row, int col);
@@ -89,17 +50,13 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CCriticalSection m_lock;
-    std::vector<std::unique_ptr<ItemData>> m_itemDatas;
     EditorInfo* m_pCurEditor = nullptr;
     EditorInfo m_defaultEditor;
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     int m_nTabRow = -1;
     int m_nTabCol = -1;
-    COLORREF m_clrDefaultBack = 0;
-    COLORREF m_clrDefaultText = 0;
     CMsgHook m_hook;
-    CMyHeader m_header;
 
     // ---- register engine (grid, postings, month lines, automatic entries) ----
 public:
@@ -230,11 +187,9 @@ public:
     CPoint m_ptRClick;
 
 protected:
-    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     BOOL OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult);
-    BOOL OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     BOOL OnHdnItemclick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -242,7 +197,6 @@ protected:
 
 private:
     BOOL m_bRegisterActions = FALSE;
-    ItemData* RowRecord(int row) const;
     EditorInfo m_curEditor;
     // The editor record of a cell, most specific first; null when the cell refuses editing.
     EditorInfo* ChooseEditor(int row, int col);
