@@ -1,7 +1,7 @@
 #pragma once
 // The editable list of the register: the coloured list with an in-place editor over a cell
 // on a double click or Tab, closed when the editor hook reports the end of the edit. The
-// register engine's members live in the same class.
+// list owns the month engine and answers for it.
 //
 // The register's own actions (the editor, the cell clicks and their pickers, the row pop-up,
 // the column-width dialog) are off until the list asks for them with EnableRegisterActions.
@@ -11,7 +11,7 @@
 #include "core/ui/MsgHook.h"
 #include "platform/Sync.h"
 #include "records/DescriptionDlg.h"
-#include "register/RegisterEngineTypes.h"
+#include "register/RegisterEngine.h"
 
 class CListCtrlEx : public CColourListCtrl {
 public:
@@ -58,83 +58,41 @@ public:
     int m_nTabCol = -1;
     CMsgHook m_hook;
 
-    // ---- register engine (grid, postings, month lines, automatic entries) ----
-public:
-    static constexpr int kAutoEntryDays = 32;
-    static constexpr int kAutoEntrySlots = 10;
-    static constexpr int kAutoEntryFields = 7;
-
-    // Grid and lookups.
-    void LoadMonthGrid(CString monthName);
-    // The list column of the register column with that key; 0 when there is none.
-    int GetRegisterColumn(const wchar_t* key);
-    // The month's line elements, line 1 first; empty for a missing month.
-    IXMLDOMNodeList GetMonthLines(CString monthName);
-    IXMLDOMNodeList GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName);
-    // Null when the month or the position does not exist.
-    IXMLDOMNodePtr get_lines(int index, CString monthName);
-    // The children of the expense's record for the month; empty when the category, the
-    // expense in it or the record does not exist.
-    IXMLDOMNodeList get_expense(CString expense, CString category, int month);
-
-    // Month lines, extension and automatic entries.
-    IXMLDOMNodePtr CreateLineElement();
-    void addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText);
-    void RequestRefresh();
-    void RequestUpdate();
-    // Extends the displayed month up to `day` (-1: today) and places its automatic entries.
-    void UpdateMonth(int day);
-    void BuildAutoEntryTable();
-    void PlaceAutoEntries();
-
-    // Postings. RecalcMonth throws on a text that is no number and then leaves the
-    // document as it was before.
-    void RecalcMonth(CString monthName);
-    void FindOutstandingCheckColumn();
-    void PostLine(int r, double amount);
-    void PostDeposit(int r, CString category, BSTR expense, CString amountText);
-    void PostTransfer(int r, double amount);
-    void PostOutstandingCheck(CString monthName, int row, int column);
-    void CloseMonthBalances();
-    void UpdateRmdIncome();
-    BOOL InstitutionExists(CString institution);
-
-    std::vector<BankRec> m_banks;
-    std::vector<CardRec> m_cards;
-    CString m_autoEntries[kAutoEntryDays][kAutoEntrySlots][kAutoEntryFields];
-    int m_nOutstandingCol = 0;
-    double m_amount = 0;
+    // ---- the month engine, asked through the list ----
+    void LoadMonthGrid(CString monthName) { m_engine.LoadMonthGrid(monthName); }
+    int GetRegisterColumn(const wchar_t* key) { return m_engine.GetRegisterColumn(key); }
+    IXMLDOMNodeList GetMonthLines(CString monthName) { return m_engine.GetMonthLines(monthName); }
+    IXMLDOMNodeList GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName)
+    {
+        return m_engine.GetMonthLines(document, monthName);
+    }
+    IXMLDOMNodePtr get_lines(int index, CString monthName) { return m_engine.get_lines(index, monthName); }
+    IXMLDOMNodeList get_expense(CString expense, CString category, int month)
+    {
+        return m_engine.get_expense(expense, category, month);
+    }
+    void addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText)
+    {
+        m_engine.addxmlline(monthName, position, dayText, typeText);
+    }
+    void RequestRefresh() { m_engine.RequestRefresh(); }
+    void RequestUpdate() { m_engine.RequestUpdate(); }
+    void UpdateMonth(int day) { m_engine.UpdateMonth(day); }
+    void RecalcMonth(CString monthName) { m_engine.RecalcMonth(monthName); }
+    void FindOutstandingCheckColumn() { m_engine.FindOutstandingCheckColumn(); }
+    void PostTransfer(int r, double amount) { m_engine.PostTransfer(r, amount); }
+    void PostOutstandingCheck(CString monthName, int row, int column)
+    {
+        m_engine.PostOutstandingCheck(monthName, row, column);
+    }
+    void CloseMonthBalances() { m_engine.CloseMonthBalances(); }
+    BOOL InstitutionExists(CString institution) { return m_engine.InstitutionExists(institution); }
 
 private:
-    int GridRowWidth(int info);
-    IXMLDOMNodePtr FindExpenseEntry(const CString& expense, const CString& category);
-    void PostButtonClick(int buttonId);
-    void AddAutoEntry(const CString& dayText, std::initializer_list<std::pair<int, CString>> fields);
-    IXMLDOMNodePtr AutoEntryTargetLine(int r, const CString& kind);
-    void PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields]);
-    void PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields]);
-    void BuildPostingRecords();
-    void BuildNameIndexes();
-    void ResetMonthRecords();
-    void WriteOpeningRow(int n);
-    void PostMonthLines(int n);
-    bool PrepareExpenseLine(int r, const CString& expense, const CString& category, const CString& amountText);
-    void CarryAccount(int r, const AccountRec& account);
-    void CarryAccounts(int r);
-    void CarryCards(int r);
-    void WriteSignedPending(int r, const AccountRec& account);
-    void PostAccount(int r, const AccountRec& account, double amount);
-    void PostCards(int r, double amount);
-    void WriteClosing(const IXMLDOMNodePtr& column, int k, const CString& cell);
-
-    DocumentEditLog m_recalcEdits;
-    NameIndex m_categories;
-    NameIndex m_expenses;
-    NameIndex m_incomeSources;
-    NameIndex m_customers;
+    CRegisterEngine m_engine{*this};
 
 public:
-    // ---- end of the register engine ----
+    // ---- end of the month engine ----
 
     // ---- cell clicks, pickers and the fillings of a line ----
     // Fills the line from an expense of a category; the caller saves.
