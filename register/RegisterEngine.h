@@ -18,10 +18,6 @@ public:
     // The list whose rows show the displayed month.
     explicit CRegisterEngine(CListCtrlEx& list) : m_list(list) {}
 
-    static constexpr int kAutoEntryDays = 32;
-    static constexpr int kAutoEntrySlots = 10;
-    static constexpr int kAutoEntryFields = 7;
-
     // Grid and lookups.
     void LoadMonthGrid(CString monthName);
     // The list column of the register column with that key; 0 when there is none.
@@ -38,34 +34,32 @@ public:
     IXMLDOMNodePtr FindExpenseEntry(const CString& expense, const CString& category);
 
     // Month lines, extension and automatic entries.
-    IXMLDOMNodePtr CreateLineElement();
     void addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText);
     void RequestRefresh();
     void RequestUpdate();
     // Extends the displayed month up to `day` (-1: today) and places its automatic entries.
     void UpdateMonth(int day);
-    void BuildAutoEntryTable();
-    void PlaceAutoEntries();
 
     // Postings. RecalcMonth throws on a text that is no number and then leaves the
     // document as it was before.
     void RecalcMonth(CString monthName);
     void FindOutstandingCheckColumn();
-    void PostLine(int r, double amount);
-    void PostDeposit(int r, CString category, BSTR expense, CString amountText);
     void PostTransfer(int r, double amount);
     void PostOutstandingCheck(CString monthName, int row, int column);
     void CloseMonthBalances();
-    void UpdateRmdIncome();
     BOOL InstitutionExists(CString institution);
 
-    std::vector<BankRec> m_banks;
-    std::vector<CardRec> m_cards;
-    CString m_autoEntries[kAutoEntryDays][kAutoEntrySlots][kAutoEntryFields];
-    int m_nOutstandingCol = 0;
-    double m_amount = 0;
-
 private:
+    static constexpr int kAutoEntryDays = 32;
+    static constexpr int kAutoEntrySlots = 10;
+    static constexpr int kAutoEntryFields = 7;
+
+    IXMLDOMNodePtr CreateLineElement();
+    void BuildAutoEntryTable();
+    void PlaceAutoEntries();
+    void PostLine(int r, double amount);
+    void PostDeposit(int r, CString category, BSTR expense, CString amountText);
+    void UpdateRmdIncome();
     int GridRowWidth(int info);
     void PostButtonClick(int buttonId);
     void AddAutoEntry(const CString& dayText, std::initializer_list<std::pair<int, CString>> fields);
@@ -85,6 +79,12 @@ private:
     void PostAccount(int r, const AccountRec& account, double amount);
     void PostCards(int r, double amount);
     void WriteClosing(const IXMLDOMNodePtr& column, int k, const CString& cell);
+
+    std::vector<BankRec> m_banks;
+    std::vector<CardRec> m_cards;
+    CString m_autoEntries[kAutoEntryDays][kAutoEntrySlots][kAutoEntryFields];
+    int m_nOutstandingCol = 0;
+    double m_amount = 0;
 
     DocumentEditLog m_recalcEdits;
     NameIndex m_categories;
