@@ -1,67 +1,28 @@
 #pragma once
-// The editable list of the register and of the reports: a record per row and per cell
-// (colours, in-place editor, a user value), each cell drawn in its own colours, an in-place
-// editor over a cell on a double click or Tab, closed when the editor hook reports the end
-// of the edit. The register engine's members live in the same class.
+// The editable list of the register: the coloured list with an in-place editor over a cell
+// on a double click or Tab, closed when the editor hook reports the end of the edit. The
+// list owns the month engine and answers for it.
 //
 // The register's own actions (the editor, the cell clicks and their pickers, the row pop-up,
-// the column-width dialog) are off until the list asks for them with EnableRegisterActions:
-// a report list shows texts and colours and nothing a click or a key does reaches the year.
+// the column-width dialog) are off until the list asks for them with EnableRegisterActions.
 // Every handler of such an action returns unhandled while they are off.
 
+#include "core/ui/ColourListCtrl.h"
 #include "core/ui/MsgHook.h"
-#include "core/ui/MyHeader.h"
-#include "platform/ListCtrl.h"
 #include "platform/Sync.h"
 #include "records/DescriptionDlg.h"
-#include "register/RegisterEngineTypes.h"
+#include "register/RegisterEngine.h"
 
-#include <memory>
-#include <vector>
-
-struct EditorInfo {
-    CWnd* m_pWnd = nullptr;
-    BOOL m_bReadOnly = FALSE;
-};
-
-class CListCtrlEx : public CListCtrl {
+class CListCtrlEx : public CColourListCtrl {
 public:
-    struct CellInfo {
-        EditorInfo m_editor;
-        COLORREF m_clrBack = CLR_NONE;
-        COLORREF m_clrText = CLR_NONE;
-        DWORD_PTR m_dwData = 0;
-        int m_nColumn = 0;
-    };
-
-    struct ItemData {
-        EditorInfo m_editor;
-        std::vector<std::unique_ptr<CellInfo>> m_cells;
-        COLORREF m_clrBack = CLR_NONE;
-        COLORREF m_clrText = CLR_NONE;
-        DWORD_PTR m_dwData = 0;
-    };
-
     CListCtrlEx();
     ~CListCtrlEx() override;
 
     void EnableRegisterActions() { m_bRegisterActions = TRUE; }
 
-    // Row and cell records (rows and columns are 0-based list indexes).
+    // The in-place editor of every cell, and of the cells of one row.
     void SetDefaultEditor(CWnd* editor);
     void SetRowEditor(int row, CWnd* editor);
-    BOOL SetItemData(int row, DWORD_PTR value);
-    DWORD_PTR GetItemData(int row);
-    BOOL SetCellData(int row, int col, DWORD_PTR value);
-    void SetCellColors(int row, int col, COLORREF back, COLORREF text);
-    CellInfo* FindCellInfo(int row, int col) const;
-    int GetColumnCount() const;
-    int InsertItem(int row, LPCSTR text);
-    BOOL DeleteItemData(int row);
-    BOOL DeleteAllItemsData();
-    BOOL DeleteAllColumnInfo();
-    void DeleteAllItems();
-    BOOL Reset();
 
     // The in-place editor.
     BOOL ShowEditor(int row, int col);
@@ -89,95 +50,49 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CCriticalSection m_lock;
-    std::vector<std::unique_ptr<ItemData>> m_itemDatas;
     EditorInfo* m_pCurEditor = nullptr;
     EditorInfo m_defaultEditor;
     int m_nEditRow = -1;
     int m_nEditCol = -1;
     int m_nTabRow = -1;
     int m_nTabCol = -1;
-    COLORREF m_clrDefaultBack = 0;
-    COLORREF m_clrDefaultText = 0;
     CMsgHook m_hook;
-    CMyHeader m_header;
 
-    // ---- register engine (grid, postings, month lines, automatic entries) ----
-public:
-    static constexpr int kAutoEntryDays = 32;
-    static constexpr int kAutoEntrySlots = 10;
-    static constexpr int kAutoEntryFields = 7;
-
-    // Grid and lookups.
-    void LoadMonthGrid(CString monthName);
-    // The list column of the register column with that key; 0 when there is none.
-    int GetRegisterColumn(const wchar_t* key);
-    // The month's line elements, line 1 first; empty for a missing month.
-    IXMLDOMNodeList GetMonthLines(CString monthName);
-    IXMLDOMNodeList GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName);
-    // Null when the month or the position does not exist.
-    IXMLDOMNodePtr get_lines(int index, CString monthName);
-    // The children of the expense's record for the month; empty when the category, the
-    // expense in it or the record does not exist.
-    IXMLDOMNodeList get_expense(CString expense, CString category, int month);
-
-    // Month lines, extension and automatic entries.
-    IXMLDOMNodePtr CreateLineElement();
-    void addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText);
-    void RequestRefresh();
-    void RequestUpdate();
-    // Extends the displayed month up to `day` (-1: today) and places its automatic entries.
-    void UpdateMonth(int day);
-    void BuildAutoEntryTable();
-    void PlaceAutoEntries();
-
-    // Postings. RecalcMonth throws on a text that is no number and then leaves the
-    // document as it was before.
-    void RecalcMonth(CString monthName);
-    void FindOutstandingCheckColumn();
-    void PostLine(int r, double amount);
-    void PostDeposit(int r, CString category, BSTR expense, CString amountText);
-    void PostTransfer(int r, double amount);
-    void PostOutstandingCheck(CString monthName, int row, int column);
-    void CloseMonthBalances();
-    void UpdateRmdIncome();
-    BOOL InstitutionExists(CString institution);
-
-    std::vector<BankRec> m_banks;
-    std::vector<CardRec> m_cards;
-    CString m_autoEntries[kAutoEntryDays][kAutoEntrySlots][kAutoEntryFields];
-    int m_nOutstandingCol = 0;
-    double m_amount = 0;
+    // ---- the month engine, asked through the list ----
+    void LoadMonthGrid(CString monthName) { m_engine.LoadMonthGrid(monthName); }
+    int GetRegisterColumn(const wchar_t* key) { return m_engine.GetRegisterColumn(key); }
+    IXMLDOMNodeList GetMonthLines(CString monthName) { return m_engine.GetMonthLines(monthName); }
+    IXMLDOMNodeList GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName)
+    {
+        return m_engine.GetMonthLines(document, monthName);
+    }
+    IXMLDOMNodePtr get_lines(int index, CString monthName) { return m_engine.get_lines(index, monthName); }
+    IXMLDOMNodeList get_expense(CString expense, CString category, int month)
+    {
+        return m_engine.get_expense(expense, category, month);
+    }
+    void addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText)
+    {
+        m_engine.addxmlline(monthName, position, dayText, typeText);
+    }
+    void RequestRefresh() { m_engine.RequestRefresh(); }
+    void RequestUpdate() { m_engine.RequestUpdate(); }
+    void UpdateMonth(int day) { m_engine.UpdateMonth(day); }
+    void RecalcMonth(CString monthName) { m_engine.RecalcMonth(monthName); }
+    void FindOutstandingCheckColumn() { m_engine.FindOutstandingCheckColumn(); }
+    void PostTransfer(int r, double amount) { m_engine.PostTransfer(r, amount); }
+    void PostOutstandingCheck(CString monthName, int row, int column)
+    {
+        m_engine.PostOutstandingCheck(monthName, row, column);
+    }
+    void CloseMonthBalances() { m_engine.CloseMonthBalances(); }
+    BOOL InstitutionExists(CString institution) { return m_engine.InstitutionExists(institution); }
 
 private:
-    int GridRowWidth(int info);
-    IXMLDOMNodePtr FindExpenseEntry(const CString& expense, const CString& category);
-    void PostButtonClick(int buttonId);
-    void AddAutoEntry(const CString& dayText, std::initializer_list<std::pair<int, CString>> fields);
-    IXMLDOMNodePtr AutoEntryTargetLine(int r, const CString& kind);
-    void PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields]);
-    void PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields]);
-    void BuildPostingRecords();
-    void BuildNameIndexes();
-    void ResetMonthRecords();
-    void WriteOpeningRow(int n);
-    void PostMonthLines(int n);
-    bool PrepareExpenseLine(int r, const CString& expense, const CString& category, const CString& amountText);
-    void CarryAccount(int r, const AccountRec& account);
-    void CarryAccounts(int r);
-    void CarryCards(int r);
-    void WriteSignedPending(int r, const AccountRec& account);
-    void PostAccount(int r, const AccountRec& account, double amount);
-    void PostCards(int r, double amount);
-    void WriteClosing(const IXMLDOMNodePtr& column, int k, const CString& cell);
-
-    DocumentEditLog m_recalcEdits;
-    NameIndex m_categories;
-    NameIndex m_expenses;
-    NameIndex m_incomeSources;
-    NameIndex m_customers;
+    CRegisterEngine m_engine{*this};
 
 public:
-    // ---- end of the register engine ----
+    // ---- end of the month engine ----
 
     // ---- cell clicks, pickers and the fillings of a line ----
     // Fills the line from an expense of a category; the caller saves.
@@ -230,11 +145,9 @@ public:
     CPoint m_ptRClick;
 
 protected:
-    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     BOOL OnNMDblclk(NMHDR* pNMHDR, LRESULT* pResult);
-    BOOL OnNMCustomdraw(NMHDR* pNMHDR, LRESULT* pResult);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     BOOL OnHdnItemclick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -242,7 +155,6 @@ protected:
 
 private:
     BOOL m_bRegisterActions = FALSE;
-    ItemData* RowRecord(int row) const;
     EditorInfo m_curEditor;
     // The editor record of a cell, most specific first; null when the cell refuses editing.
     EditorInfo* ChooseEditor(int row, int col);

@@ -14,7 +14,7 @@ const char* const kFreeSlot = "nothing";
 
 } // namespace
 
-void CListCtrlEx::AddAutoEntry(const CString& dayText, std::initializer_list<std::pair<int, CString>> fields)
+void CRegisterEngine::AddAutoEntry(const CString& dayText, std::initializer_list<std::pair<int, CString>> fields)
 {
     const std::optional<int> day = LeadingInteger(dayText);
     if (!day || *day < 0 || *day >= kAutoEntryDays) return;
@@ -25,7 +25,7 @@ void CListCtrlEx::AddAutoEntry(const CString& dayText, std::initializer_list<std
     }
 }
 
-void CListCtrlEx::BuildAutoEntryTable()
+void CRegisterEngine::BuildAutoEntryTable()
 {
     for (auto& day : m_autoEntries) {
         for (auto& slot : day) slot[kName] = slot[kDay] = slot[kKind] = kFreeSlot;
@@ -57,19 +57,19 @@ void CListCtrlEx::BuildAutoEntryTable()
     }
 }
 
-IXMLDOMNodePtr CListCtrlEx::AutoEntryTargetLine(int r, const CString& kind)
+IXMLDOMNodePtr CRegisterEngine::AutoEntryTargetLine(int r, const CString& kind)
 {
     const IXMLDOMNodePtr line = get_lines(r, g_strMonthName);
     if (ChildText(line, LineChild::kExpense).IsEmpty()) return line;
     const CString dayText = ChildText(line, LineChild::kDay);
     addxmlline(g_strMonthName, r, CStringToBstr(dayText), CStringToBstr(kind));
-    InsertItem(r, " ");
-    SetItemText(r, 1, dayText);
-    for (int k = r; k < GetItemCount(); ++k) SetItemText(k, 2, DecimalText(k + 1));
+    m_list.InsertItem(r, " ");
+    m_list.SetItemText(r, 1, dayText);
+    for (int k = r; k < m_list.GetItemCount(); ++k) m_list.SetItemText(k, 2, DecimalText(k + 1));
     return get_lines(r, g_strMonthName);
 }
 
-void CListCtrlEx::PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields])
+void CRegisterEngine::PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields])
 {
     slot[kLinePosition] = DecimalText(r);
     const IXMLDOMNodePtr target = AutoEntryTargetLine(r, slot[kKind]);
@@ -94,7 +94,7 @@ void CListCtrlEx::PlaceIncomeEntry(int r, CString (&slot)[kAutoEntryFields])
     SaveYearDocument();
 }
 
-void CListCtrlEx::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
+void CRegisterEngine::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
 {
     // The record checked for "notpaid" is the one marked, so a name that repeats across
     // categories is placed once.
@@ -125,7 +125,7 @@ void CListCtrlEx::PlaceExpenseEntry(int r, CString (&slot)[kAutoEntryFields])
     SaveYearDocument();
 }
 
-void CListCtrlEx::PlaceAutoEntries()
+void CRegisterEngine::PlaceAutoEntries()
 {
     const int n = static_cast<int>(GetMonthLines(g_strMonthName).length());
     // Line 1 is never visited; a line inserted at r shifts only the lines from r down.

@@ -6,13 +6,13 @@
 #include "core/ChildText.h"
 #include "register/GridCell.h"
 
-void CListCtrlEx::WriteClosing(const IXMLDOMNodePtr& column, int k, const CString& cell)
+void CRegisterEngine::WriteClosing(const IXMLDOMNodePtr& column, int k, const CString& cell)
 {
     // A blank cell is no balance; the stored closing stays.
     if (!IsBlank(cell)) m_recalcEdits.WriteChild(column, k, cell);
 }
 
-void CListCtrlEx::CloseMonthBalances()
+void CRegisterEngine::CloseMonthBalances()
 {
     for (const BankRec& bank : m_banks) {
         const IXMLDOMNodePtr bankNode = g_pYearDoc->selectSingleNode(
@@ -43,7 +43,7 @@ void CListCtrlEx::CloseMonthBalances()
     UpdateRmdIncome();
 }
 
-void CListCtrlEx::UpdateRmdIncome()
+void CRegisterEngine::UpdateRmdIncome()
 {
     for (const IXMLDOMNodePtr& individual : g_pYearDoc->selectNodes(L"//cofrin/rmds/*")) {
         for (const IXMLDOMNodePtr& group : individual->GetChildNodes()) {
@@ -64,7 +64,7 @@ void CListCtrlEx::UpdateRmdIncome()
     }
 }
 
-BOOL CListCtrlEx::InstitutionExists(CString institution)
+BOOL CRegisterEngine::InstitutionExists(CString institution)
 {
     if (institution == "creditcards") return TRUE;
     return g_pYearDoc->selectSingleNode(L"//cofrin/financial-institutions/financial-institution/names/name[@id=$name]",

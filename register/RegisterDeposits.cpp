@@ -14,7 +14,7 @@ bool IsNoAmount(const CString& text) { return text == "0" || IsBlank(text); }
 
 } // namespace
 
-void CListCtrlEx::PostDeposit(int r, CString category, BSTR expense, CString amountText)
+void CRegisterEngine::PostDeposit(int r, CString category, BSTR expense, CString amountText)
 {
     if (category == "Receivables") {
         if (!m_customers.Find(BstrToAnsi(expense))) {
@@ -35,7 +35,7 @@ void CListCtrlEx::PostDeposit(int r, CString category, BSTR expense, CString amo
     m_amount = -amount;
 }
 
-void CListCtrlEx::PostTransfer(int r, double amount)
+void CRegisterEngine::PostTransfer(int r, double amount)
 {
     const CString fromInstitution = GridCell(r, g_colInstitution);
     const CString fromAccount = GridCell(r, g_colAccount);

@@ -22,7 +22,7 @@ int LastDayOfLineOne(const IXMLDOMNodeList& lines)
 
 } // namespace
 
-void CListCtrlEx::UpdateMonth(int day)
+void CRegisterEngine::UpdateMonth(int day)
 {
     const int wanted = day == -1 ? Seam().Today().day : day;
     const int target = std::min(wanted, DaysInMonth(g_nMonth, g_nYear));
@@ -34,7 +34,7 @@ void CListCtrlEx::UpdateMonth(int day)
     if (target > lastDay) {
         for (int d = lastDay + 1; d <= target; ++d) {
             for (int copy = 0; copy < 2; ++copy) {
-                if (hadLines) InsertItem(0, " ");
+                if (hadLines) m_list.InsertItem(0, " ");
                 addxmlline(g_strMonthName, 0, IntToBstr(d), L"debit");
             }
         }

@@ -34,7 +34,7 @@ bool IsAutomaticKind(const CString& kind) { return kind == "auto" || kind == "Au
 
 void CListCtrlEx::ApplyExpense(int row, int column, BSTR category, BSTR name)
 {
-    const IXMLDOMNodePtr entry = FindExpenseEntry(BstrToAnsi(name), BstrToAnsi(category));
+    const IXMLDOMNodePtr entry = m_engine.FindExpenseEntry(BstrToAnsi(name), BstrToAnsi(category));
     if (!entry) {
         ShowNotFound();
         return;

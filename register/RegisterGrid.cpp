@@ -9,7 +9,6 @@
 #include "register/GridCell.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -31,13 +30,13 @@ IXMLDOMNodePtr MonthElement(const IXMLDOMDocumentPtr& document, const CString& m
 
 } // namespace
 
-int CListCtrlEx::GridRowWidth(int info)
+int CRegisterEngine::GridRowWidth(int info)
 {
     const int infoEnd = info >= 0 && info <= kWidestRow - 3 ? info + 3 : 0;
-    return std::max({kMinimumRowWidth, GetColumnCount(), infoEnd});
+    return std::max({kMinimumRowWidth, m_list.GetColumnCount(), infoEnd});
 }
 
-void CListCtrlEx::LoadMonthGrid(CString monthName)
+void CRegisterEngine::LoadMonthGrid(CString monthName)
 {
     const IXMLDOMNodeList lines = GetMonthLines(monthName);
     const int n = static_cast<int>(lines.length());
@@ -65,11 +64,11 @@ void CListCtrlEx::LoadMonthGrid(CString monthName)
         g_grid[static_cast<size_t>(i)][1] = lastOfDay ? WeekdayOf(days[static_cast<size_t>(i)]) : CString(" ");
     }
 
-    SendMessage(WM_SETREDRAW, TRUE, 0);
-    Invalidate(TRUE);
+    m_list.SendMessage(WM_SETREDRAW, TRUE, 0);
+    m_list.Invalidate(TRUE);
 }
 
-int CListCtrlEx::GetRegisterColumn(const wchar_t* key)
+int CRegisterEngine::GetRegisterColumn(const wchar_t* key)
 {
     const IXMLDOMNodePtr column =
         g_pYearDoc->selectSingleNode(L"//cofrin/registercolumns/column[@column=$key]", {{"key", key}});
@@ -77,15 +76,15 @@ int CListCtrlEx::GetRegisterColumn(const wchar_t* key)
     return position ? WideToInt(position->GetText()) : 0;
 }
 
-IXMLDOMNodeList CListCtrlEx::GetMonthLines(CString monthName) { return GetMonthLines(g_pYearDoc, monthName); }
+IXMLDOMNodeList CRegisterEngine::GetMonthLines(CString monthName) { return GetMonthLines(g_pYearDoc, monthName); }
 
-IXMLDOMNodeList CListCtrlEx::GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName)
+IXMLDOMNodeList CRegisterEngine::GetMonthLines(const IXMLDOMDocumentPtr& document, CString monthName)
 {
     const IXMLDOMNodePtr month = MonthElement(document, monthName);
     return month ? month->GetChildNodes() : IXMLDOMNodeList();
 }
 
-IXMLDOMNodePtr CListCtrlEx::get_lines(int index, CString monthName)
+IXMLDOMNodePtr CRegisterEngine::get_lines(int index, CString monthName)
 {
     try {
         const IXMLDOMNodePtr month = MonthElement(g_pYearDoc, monthName);
@@ -96,7 +95,7 @@ IXMLDOMNodePtr CListCtrlEx::get_lines(int index, CString monthName)
     }
 }
 
-IXMLDOMNodePtr CListCtrlEx::FindExpenseEntry(const CString& expense, const CString& category)
+IXMLDOMNodePtr CRegisterEngine::FindExpenseEntry(const CString& expense, const CString& category)
 {
     const IXMLDOMNodePtr categoryNode =
         g_pYearDoc->selectSingleNode(L"//cofrin/catagories/category[@id=$category]", {{"category", CStringToBstr(category)}});
@@ -104,7 +103,7 @@ IXMLDOMNodePtr CListCtrlEx::FindExpenseEntry(const CString& expense, const CStri
     return categoryNode->selectSingleNode(L"names/name[@id=$name]", {{"name", CStringToBstr(expense)}});
 }
 
-IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int month)
+IXMLDOMNodeList CRegisterEngine::get_expense(CString expense, CString category, int month)
 {
     try {
         const IXMLDOMNodePtr entry = FindExpenseEntry(expense, category);
@@ -115,11 +114,4 @@ IXMLDOMNodeList CListCtrlEx::get_expense(CString expense, CString category, int 
         ReportRuntimeError("get_expense");
         return IXMLDOMNodeList();
     }
-}
-
-IXMLDOMNodePtr CListCtrlEx::LineOfRow(int row)
-{
-    IXMLDOMNodePtr line = get_lines(row, g_strMonthName);
-    if (!line) throw std::out_of_range("no line on the register row");
-    return line;
 }

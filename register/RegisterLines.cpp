@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-IXMLDOMNodePtr CListCtrlEx::CreateLineElement()
+IXMLDOMNodePtr CRegisterEngine::CreateLineElement()
 {
     IXMLDOMNodePtr line = g_pYearDoc->createElement(L"item");
     line->SetAttribute(L"line", L"1");
@@ -20,7 +20,7 @@ IXMLDOMNodePtr CListCtrlEx::CreateLineElement()
     return line;
 }
 
-void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText)
+void CRegisterEngine::addxmlline(CString monthName, int position, BSTR dayText, BSTR typeText)
 {
     try {
         IXMLDOMNodePtr month =
@@ -54,15 +54,15 @@ void CListCtrlEx::addxmlline(CString monthName, int position, BSTR dayText, BSTR
     }
 }
 
-void CListCtrlEx::PostButtonClick(int buttonId)
+void CRegisterEngine::PostButtonClick(int buttonId)
 {
-    CWnd* parent = GetParent();
+    CWnd* parent = m_list.GetParent();
     if (!parent) return;
     CWnd* button = parent->GetDlgItem(buttonId);
     if (!button) return;
     parent->PostMessage(WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
 }
 
-void CListCtrlEx::RequestRefresh() { PostButtonClick(IDC_REFRESH); }
+void CRegisterEngine::RequestRefresh() { PostButtonClick(IDC_REFRESH); }
 
-void CListCtrlEx::RequestUpdate() { PostButtonClick(IDC_UPDATE); }
+void CRegisterEngine::RequestUpdate() { PostButtonClick(IDC_UPDATE); }

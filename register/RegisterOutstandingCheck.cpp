@@ -24,7 +24,7 @@ IXMLDOMNodePtr FindCheck(const IXMLDOMNodeList& lines, long first, const CString
 
 } // namespace
 
-void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*/)
+void CRegisterEngine::PostOutstandingCheck(CString monthName, int row, int /*column*/)
 {
     if (!g_pYearDoc) throw std::logic_error("no year document");
     FindOutstandingCheckColumn();
@@ -68,10 +68,10 @@ void CListCtrlEx::PostOutstandingCheck(CString monthName, int row, int /*column*
     SetChildText(newLine, LineChild::kTypeOfEntry, "posted check");
     SetChildText(newLine, LineChild::kAccumulate, ChildText(found, LineChild::kAccumulate));
     SetChildText(newLine, LineChild::kInfo, ChildText(found, LineChild::kInfo));
-    SetItemText(row, GetRegisterColumn(L"Info"), ChildText(found, LineChild::kInfo));
+    m_list.SetItemText(row, GetRegisterColumn(L"Info"), ChildText(found, LineChild::kInfo));
     for (int k = 1; k <= 8; ++k) SetChildText(newLine, k, ChildText(found, k));
 
-    Invalidate();
+    m_list.Invalidate();
     SaveYearDocument();
     if (document != g_pYearDoc) SaveDocumentChecked(document, previousYearPath);
 }

@@ -19,6 +19,8 @@
 #include "register/StatusDlg.h"
 #include "register/TransferWord.h"
 
+#include <stdexcept>
+
 namespace {
 
 // The list column of the expense name, which the left click leaves out of the operation cell.
@@ -33,6 +35,13 @@ bool CListCtrlEx::HitsLine(const LVHITTESTINFO& hit)
     if (hit.iItem < 0 || hit.iSubItem < 0 || hit.iItem >= GetItemCount()) return false;
     // A list that shows no year has rows of its own.
     return !g_pYearDoc || hit.iItem < static_cast<int>(GetMonthLines(g_strMonthName).length());
+}
+
+IXMLDOMNodePtr CListCtrlEx::LineOfRow(int row)
+{
+    IXMLDOMNodePtr line = get_lines(row, g_strMonthName);
+    if (!line) throw std::out_of_range("no line on the register row");
+    return line;
 }
 
 void CListCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)

@@ -4,14 +4,14 @@
 #include "core/globals.h"
 #include "register/GridCell.h"
 
-void CListCtrlEx::WriteSignedPending(int r, const AccountRec& account)
+void CRegisterEngine::WriteSignedPending(int r, const AccountRec& account)
 {
     if (account.HasPending() && account.HasRegister()) {
         GridCell(r, account.pendingCol) = SubtractAmounts(GridCell(r, account.regCol), GridCell(r, account.bankCol));
     }
 }
 
-void CListCtrlEx::PostAccount(int r, const AccountRec& account, double amount)
+void CRegisterEngine::PostAccount(int r, const AccountRec& account, double amount)
 {
     const CString& status = GridCell(r, g_colStatus);
     const CString& type = GridCell(r, g_colTypeofentry);
@@ -43,7 +43,7 @@ void CListCtrlEx::PostAccount(int r, const AccountRec& account, double amount)
     }
 }
 
-void CListCtrlEx::PostCards(int r, double amount)
+void CRegisterEngine::PostCards(int r, double amount)
 {
     const CString& category = GridCell(r, g_colCategory);
     const bool cardBillByCheck = category == "Credit Cards" && GridCell(r, g_colTypeofentry) == "posted check";
@@ -57,7 +57,7 @@ void CListCtrlEx::PostCards(int r, double amount)
     }
 }
 
-void CListCtrlEx::PostLine(int r, double amount)
+void CRegisterEngine::PostLine(int r, double amount)
 {
     const CString institution = GridCell(r, g_colInstitution);
     const CString accountName = GridCell(r, g_colAccount);

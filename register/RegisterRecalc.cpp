@@ -17,7 +17,7 @@ double NumberInChild(const IXMLDOMNodePtr& node, int k) { return CStringToFloat(
 
 } // namespace
 
-void CListCtrlEx::BuildPostingRecords()
+void CRegisterEngine::BuildPostingRecords()
 {
     m_banks.clear();
     const IXMLDOMNodePtr banks =
@@ -55,7 +55,7 @@ void CListCtrlEx::BuildPostingRecords()
     }
 }
 
-void CListCtrlEx::BuildNameIndexes()
+void CRegisterEngine::BuildNameIndexes()
 {
     m_categories.Build(g_pYearDoc, L"//cofrin/catagories/category");
     m_expenses.Build(g_pYearDoc, L"//cofrin/catagories/category/names/name");
@@ -63,7 +63,7 @@ void CListCtrlEx::BuildNameIndexes()
     m_customers.Build(g_pYearDoc, L"//cofrin/receivables/name");
 }
 
-void CListCtrlEx::ResetMonthRecords()
+void CRegisterEngine::ResetMonthRecords()
 {
     for (const IXMLDOMNodePtr& source : g_pYearDoc->selectNodes(L"//cofrin/income/name")) {
         m_recalcEdits.WriteChild(RequiredChild(RequiredChild(source, 6), g_nMonth - 1), 1, "0");
@@ -74,7 +74,7 @@ void CListCtrlEx::ResetMonthRecords()
     }
 }
 
-void CListCtrlEx::WriteOpeningRow(int n)
+void CRegisterEngine::WriteOpeningRow(int n)
 {
     for (const BankRec& bank : m_banks) {
         for (const AccountRec& account : bank.accounts) {
@@ -87,13 +87,13 @@ void CListCtrlEx::WriteOpeningRow(int n)
     }
 }
 
-void CListCtrlEx::CarryAccount(int r, const AccountRec& account)
+void CRegisterEngine::CarryAccount(int r, const AccountRec& account)
 {
     if (account.HasRegister()) GridCell(r, account.regCol) = GridCell(r + 1, account.regCol);
     if (account.HasBank()) GridCell(r, account.bankCol) = GridCell(r + 1, account.bankCol);
 }
 
-void CListCtrlEx::CarryAccounts(int r)
+void CRegisterEngine::CarryAccounts(int r)
 {
     for (const BankRec& bank : m_banks) {
         for (const AccountRec& account : bank.accounts) {
@@ -103,14 +103,14 @@ void CListCtrlEx::CarryAccounts(int r)
     }
 }
 
-void CListCtrlEx::CarryCards(int r)
+void CRegisterEngine::CarryCards(int r)
 {
     for (const CardRec& card : m_cards) {
         if (card.HasColumn()) GridCell(r, card.column) = GridCell(r + 1, card.column);
     }
 }
 
-bool CListCtrlEx::PrepareExpenseLine(int r, const CString& expense, const CString& category, const CString& amountText)
+bool CRegisterEngine::PrepareExpenseLine(int r, const CString& expense, const CString& category, const CString& amountText)
 {
     if (IsBlank(expense)) return false;
     double tip = 0;
@@ -154,7 +154,7 @@ bool CListCtrlEx::PrepareExpenseLine(int r, const CString& expense, const CStrin
     return true;
 }
 
-void CListCtrlEx::PostMonthLines(int n)
+void CRegisterEngine::PostMonthLines(int n)
 {
     for (int r = n - 1; r >= 0; --r) {
         m_amount = 0;
@@ -177,12 +177,12 @@ void CListCtrlEx::PostMonthLines(int n)
     }
 }
 
-void CListCtrlEx::RecalcMonth(CString monthName)
+void CRegisterEngine::RecalcMonth(CString monthName)
 {
     if (!g_pYearDoc) throw std::logic_error("no year document");
     m_recalcEdits.Clear();
     try {
-        m_nHighlightRow = -1;
+        m_list.m_nHighlightRow = -1;
         BuildPostingRecords();
         BuildNameIndexes();
         ResetMonthRecords();
@@ -198,10 +198,10 @@ void CListCtrlEx::RecalcMonth(CString monthName)
     }
     m_recalcEdits.Clear();
     SaveYearDocument();
-    SendMessage(WM_SETREDRAW, TRUE, 0);
+    m_list.SendMessage(WM_SETREDRAW, TRUE, 0);
 }
 
-void CListCtrlEx::FindOutstandingCheckColumn()
+void CRegisterEngine::FindOutstandingCheckColumn()
 {
     for (const IXMLDOMNodePtr& column : g_pYearDoc->selectNodes(L"//cofrin/registercolumns/*")) {
         if (ChildText(column, 2) != "outstanding check") continue;

@@ -3,9 +3,10 @@
 // four of them a comma-separated file in the current folder that PRINT opens in the program
 // the desktop associates with such files. The window only reads the year document.
 
+#include "core/ui/ColourListCtrl.h"
 #include "platform/CsvFile.h"
 #include "platform/Dialog.h"
-#include "register/ListCtrlEx.h"
+#include "platform/XmlDom.h"
 #include "res/ResourceIds.h"
 
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // keeping the order of rows with equal numbers; a cell without a number counts as 0.
     void SortRowsByColumn(int count, int column);
 
-    CListCtrlEx m_list;
+    CColourListCtrl m_list;
     double m_fAmount = 0;
     double m_fTotal = 0;
     double m_fLeftToPay = 0;

@@ -172,7 +172,7 @@ struct ReportAction {
 
 std::ostream& operator<<(std::ostream& out, const ReportAction& action) { return out << action.name; }
 
-// A report list: the list without the register's actions, with an editor it could open.
+// The register's list before it asks for its actions, with an editor it could open.
 class ReportList : public testing::TestWithParam<ReportAction> {};
 
 TEST_P(ReportList, NoClickOrKeyOpensOrChangesAnything)

@@ -7,7 +7,10 @@
 #include "reports/ReportColours.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -441,7 +444,9 @@ TEST_P(ReadOnlyReport, ChangesNeitherTheYearFileNorTheRegister)
             TouchEveryCell(report);
             EXPECT_FALSE(report.IsModalEnded());
             EXPECT_EQ(report.m_list.GetItemCount(), rows);
-            EXPECT_EQ(report.m_list.m_pCurEditor, nullptr);
+            // No in-place editor lies open over the list.
+            const QList<QLineEdit*> editors = report.m_list.m_hWnd->findChildren<QLineEdit*>();
+            EXPECT_TRUE(std::none_of(editors.begin(), editors.end(), [](const QLineEdit* editor) { return editor->isVisible(); }));
             EXPECT_EQ(report.m_list.GetSelectedCount(), 0u);
         });
         EXPECT_EQ(g_grid, grid);
